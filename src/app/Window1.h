@@ -1,0 +1,106 @@
+// The main window: it holds every control by name, routes each control event
+// to the handler of that name, and owns the pages that install those handlers.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "app/Dialogs.h"
+#include "image/Module1.h"
+#include "midi/MidiSystem.h"
+#include "ui/layout/ControlHost.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class Canvas;
+
+namespace lz9 {
+
+class PresetPage;
+class LoopOrderPage;
+class GlobalPage;
+class SongSetPage;
+class MidiCommands;
+
+class Window1 : public QMainWindow, public ControlHost {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<bool(const ControlEvent&)>;
+
+  // Builds the window: Layout, CreateControls, AddMenuHandlers, Event_Open.
+  Window1(Module1& m, Dialogs& dialogs, MidiSystem& midi, QWidget* parent = nullptr);
+  ~Window1() override;
+
+  Module1& M;
+  Dialogs& dialogs;
+  MidiSystem& midi;
+
+  // ControlHost
+  QWidget* ContentArea() override { return content_; }
+  void _AddControl(const std::string& name, QWidget* control) override;
+  QWidget* _ControlByName(const std::string& name) const override;
+  bool Raise(const std::string& handler, const ControlEvent& event) override;
+
+  // Handlers by name (control name + "_" + event). Installing a handler
+  // replaces the previous one of that name.
+  void SetHandler(const std::string& name, Handler handler);
+  bool HasHandler(const std::string& name) const { return handlers_.count(name) != 0; }
+
+  // Typed accessors; nullptr when no control of that name and kind exists.
+  QTabWidget* TabPanel(const std::string& name) const;
+  QGroupBox* GroupBox(const std::string& name) const;
+  QLabel* Label(const std::string& name) const;
+  QLineEdit* TextField(const std::string& name) const;
+  QComboBox* ComboBox(const std::string& name) const;  // also popup menus
+  QCheckBox* CheckBox(const std::string& name) const;
+  QListWidget* ListBox(const std::string& name) const;
+  QPushButton* PushButton(const std::string& name) const;
+  Canvas* CanvasControl(const std::string& name) const;
+
+  // The pages.
+  PresetPage& Preset() { return *preset_; }
+  LoopOrderPage& LoopOrder() { return *loopOrder_; }
+  GlobalPage& Global() { return *global_; }
+  SongSetPage& SongSet() { return *songSet_; }
+  MidiCommands& Midi() { return *midiCommands_; }
+
+  // The full redisplay: every page redrawn from the image.
+  void InitialDisplay();
+
+  // TabPanel1 is disabled while any owner (INFO, a transfer window) holds it.
+  void LockTabPanel(const void* owner);
+  void UnlockTabPanel(const void* owner);
+
+  // Window construction steps.
+  void Layout();
+  void CreateControls();
+  void AddMenuHandlers();
+  void Event_Open();
+
+ private:
+  void CreateControlsStep(int step);  // _CreateControls0 .. _CreateControls15
+
+  QWidget* content_ = nullptr;
+  std::unordered_map<std::string, QWidget*> controls_;
+  std::unordered_map<std::string, Handler> handlers_;
+  std::set<const void*> tabLocks_;
+
+  std::unique_ptr<PresetPage> preset_;
+  std::unique_ptr<LoopOrderPage> loopOrder_;
+  std::unique_ptr<GlobalPage> global_;
+  std::unique_ptr<SongSetPage> songSet_;
+  std::unique_ptr<MidiCommands> midiCommands_;
+};
+
+}  // namespace lz9

@@ -1,0 +1,31 @@
+// The whole-image operations: the default image, the SysEx frame stream and
+// the validation and commit of a loaded image. Plain code over Module1.
+#pragma once
+
+#include <cstdint>
+
+#include "image/Module1.h"
+
+namespace lz9 {
+
+// Sets m.BitTestReturn to 1 when bit `bit` (0..7) of `value` is set, else 0.
+void BitTest(Module1& m, int64_t value, int64_t bit);
+
+// Builds the default image as 512 frames in m.FileBufferTest; nothing else changes.
+void InitialLoad(Module1& m);
+
+// Rebuilds m.OutBuffer (70656 bytes) from the image.
+void MakeOutputFile(Module1& m);
+
+// Validates m.InBuffer[0..70655] as 512 frames: cleans the titles, unpacks the
+// frames into m.FileBufferTest and sets m.ErrorCheck to 0 (valid) or 1.
+void CheckInput(Module1& m);
+
+// Commits m.FileBufferTest as the last frames, the image and the baseline.
+void ArrangeData(Module1& m);
+
+// The unsaved-change test: sets m.ChangeCheck to 1 when the image differs from
+// the baseline in any byte, else 0.
+void SysExChange(Module1& m);
+
+}  // namespace lz9

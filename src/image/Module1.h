@@ -1,0 +1,115 @@
+// The program's shared state: the device image and its baseline, the frame
+// buffers, the firmware buffers, the item arrays of the selected records, the
+// control and picture tables, the MIDI device tables and the flags.
+//
+// One instance is created by the application and handed to every part of the
+// program by reference; a test makes its own. Array bounds are inclusive upper
+// bounds, so a bound N gives indices 0..N; every element starts at 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class Canvas;
+struct Picture;
+
+namespace lz9 {
+
+inline constexpr int kRows = 512;         // image rows
+inline constexpr int kRowBytes = 128;     // bytes per row
+inline constexpr int kFrameBytes = 138;   // one SysEx frame
+inline constexpr int kFileBytes = 70656;  // 512 frames
+inline constexpr int kInBufferLast = 72000;
+inline constexpr int kFirmwareLast = 100000;  // last firmware record index
+inline constexpr int kFirmwareRecordBytes = 141;
+
+inline constexpr int kGlobalPresetRow = 360;
+inline constexpr int kFirstSongRow = 361;
+inline constexpr int kFirstSetRow = 460;
+inline constexpr int kGlobalRow = 510;
+inline constexpr int kUtilityRow = 511;
+
+using ImageRows = std::array<std::array<uint8_t, kRowBytes + 1>, kRows + 1>;
+using FrameRows = std::array<std::array<uint8_t, kFrameBytes + 1>, kRows + 1>;
+
+}  // namespace lz9
+
+struct Module1 {
+  // Device image and baseline (rows 0..511, bytes 0..127 used).
+  lz9::ImageRows SysExBuffer{};
+  lz9::ImageRows SysExBufferOld{};
+
+  // Frame buffers (frames 0..511, bytes 0..137 used).
+  lz9::FrameRows FileBufferTest{};
+  lz9::FrameRows FileBuffer{};
+  std::array<uint8_t, lz9::kInBufferLast + 1> InBuffer{};
+  std::array<uint8_t, lz9::kFileBytes + 1> OutBuffer{};
+
+  // Firmware buffers: record r in FirmwareBuffer[r], its closing F7 at
+  // FirmwareRow[r]; FirmwareLine is the last record read. Held on the heap,
+  // they are 14 MB.
+  std::vector<std::array<uint8_t, lz9::kFirmwareRecordBytes>> FirmwareBuffer =
+      std::vector<std::array<uint8_t, lz9::kFirmwareRecordBytes>>(lz9::kFirmwareLast + 1);
+  std::vector<int64_t> FirmwareRow = std::vector<int64_t>(lz9::kFirmwareLast + 1);
+  int64_t FirmwareLine = 0;
+
+  // Item arrays of the selected records.
+  int64_t PresetPc[9][5]{};    // [slot 0..7][0 ch, 1 msb, 2 lsb, 3 program]
+  int64_t PresetCc[9][4]{};    // [slot 0..7][0 ch, 1 number, 2 value]
+  int64_t PresetXpdl[7]{};     // 0 select, 1 ch, 2 number, 3 max, 4 min, 5 begin
+  int64_t PresetBpm[3]{};      // 0 select item, 1 the tempo itself
+  int64_t GlobalCc[29][5]{};   // [switch 0..27][0 ch, 1 number, 2 on/max, 3 off/min]
+  int64_t Utility[20]{};       // settings 0..18
+  int64_t PresetInSong[7]{};   // image row of the preset at steps 0..5
+  int64_t SongInSet[41]{};     // song 0..98 at positions 0..39
+
+  // Control and picture tables, filled when the main window opens.
+  std::vector<QCheckBox*> SelectIa_ChkBox;
+  std::vector<QComboBox*> SelectPcCh_CmbBox;
+  std::vector<QComboBox*> SelectPcMsb_CmbBox;
+  std::vector<QComboBox*> SelectPcLsb_CmbBox;
+  std::vector<QComboBox*> SelectPcNum_CmbBox;
+  std::vector<QComboBox*> SelectCcCh_CmbBox;
+  std::vector<QComboBox*> SelectCcNum_CmbBox;
+  std::vector<QComboBox*> SelectCcVal_CmbBox;
+  std::vector<QComboBox*> SelectXpdlP_CmbBox;
+  std::vector<QComboBox*> SelectBpmP_CmbBox;
+  std::vector<QComboBox*> SelectGCcCh_CmbBox;
+  std::vector<QComboBox*> SelectGCcNum_CmbBox;
+  std::vector<QComboBox*> SelectGCcVOn_CmbBox;
+  std::vector<QComboBox*> SelectGCcVOff_CmbBox;
+  std::vector<QComboBox*> SelectUtilMenu_CmbBox;
+  std::vector<Canvas*> SelectLp_PicBox;
+  std::vector<Canvas*> SelectSg_PicBox;
+  std::vector<const Picture*> SelectLp_Image;
+  std::vector<const Picture*> SelectLpS_Image;
+  std::vector<const Picture*> SelectLpD_Image;
+  std::vector<const Picture*> SelectLpSD_Image;
+  std::vector<const Picture*> SelectLine_Image;
+
+  // MIDI device tables: popup row -> PortMidi device number, and the choice.
+  int64_t MidiInCnt[101]{};
+  int64_t MidiOutCnt[101]{};
+  int64_t MidiInID = 0;
+  int64_t MidiOutID = 0;
+
+  // Flags and scalars.
+  int64_t ChangeCheck = 0;
+  int64_t SysExType = 0;
+  int64_t ErrorCheck = 0;
+  int64_t ErrorCode = 0;
+  int64_t BitTestReturn = 0;
+  int64_t PresetNumber = 0;
+  int64_t SongNumber = 0;
+  int64_t SetNumber = 0;
+  int64_t SongBpm = 0;
+  int64_t PresetCopy = 0;
+  int64_t SongCopy = 0;
+  int64_t SetCopy = 0;
+  int64_t MidiInCh = 0;
+  int64_t MidiOutThru = 0;
+};

@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <memory>
+
+#include "app/Dialogs.h"
+#include "app/Window1.h"
+#include "image/Module1.h"
+#include "midi/PortMidiSystem.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  auto state = std::make_unique<Module1>();
+  lz9::QtDialogs dialogs;
+  lz9::PortMidiSystem midi;
+  lz9::Window1 window(*state, dialogs, midi);
+  dialogs.SetParent(&window);
+  window.show();
+  return app.exec();
+}

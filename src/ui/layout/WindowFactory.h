@@ -1,0 +1,20 @@
+// Builds controls from control rows into a host, binding each row's events to
+// the host's named handlers.
+#pragma once
+
+#include <vector>
+
+#include "ui/layout/ControlHost.h"
+#include "ui/layout/ControlTable.h"
+
+namespace lz9 {
+
+// Creates the rows whose creation order lies in first..last, in order: create,
+// register, fetch back by name, apply the design properties, bind the events.
+void CreateControlRange(ControlHost& host, const std::vector<ControlRow>& rows, int first,
+                        int last);
+
+// Sets the keyboard focus order within each parent from the rows' tab indexes.
+void ApplyTabOrder(ControlHost& host, const std::vector<ControlRow>& rows);
+
+}  // namespace lz9
