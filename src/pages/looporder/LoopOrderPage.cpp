@@ -1,11 +1,96 @@
 #include "pages/looporder/LoopOrderPage.h"
 
+#include <QListWidget>
+#include <cstdio>
+
+#include "app/Pictures.h"
 #include "app/Window1.h"
+#include "ui/layout/Canvas.h"
 
 namespace lz9 {
 
-LoopOrderPage::LoopOrderPage(Window1& w) : w_(w) { (void)w_; }
-void LoopOrderPage::RedisplayFromImage() {}
-void LoopOrderPage::StereoChanged() {}
+namespace {
+
+void SetBackdrop(const std::vector<Canvas*>& table, int index, const std::string& name) {
+  if (index < 0 || static_cast<size_t>(index) >= table.size() || table[index] == nullptr) return;
+  table[index]->SetBackdrop(name.empty() ? nullptr : GetPicture(name));
+}
+
+}  // namespace
+
+LoopOrderPage::LoopOrderPage(Window1& w) : w_(w) {
+  for (int row = 0; row <= 1; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      char name[40];
+      std::snprintf(name, sizeof name, "Order%02d%02d_PB_MouseDown", column, row);
+      const int cell = column + kGridColumns * row;
+      w_.SetHandler(name, [this, cell](const ControlEvent&) {
+        try {
+          ChangeLpImg(cell);
+        } catch (...) {
+          // A click must never take the window down.
+        }
+        return false;
+      });
+    }
+  }
+}
+
+int64_t LoopOrderPage::SelectedPresetRow() const {
+  const QListWidget* list = w_.ListBox("List_Preset");
+  if (list == nullptr) return -1;
+  const int row = list->currentRow();
+  return (row >= 0 && row <= kGlobalPresetRow) ? row : -1;
+}
+
+void LoopOrderPage::RedisplayFromImage() {
+  lo_.SelectBit = 0;
+  LoopOrderRead();
+  LoopOrderLineCheck();
+  DisplayLoopOrder();
+}
+
+void LoopOrderPage::StereoChanged() {
+  LoopOrderLineCheck();
+  DisplayLoopOrder();
+  if (lo_.SelectBit == 1) SelectCursor();
+}
+
+void LoopOrderPage::LoopOrderRead() {
+  lz9::LoopOrderRead(lo_, w_.M.SysExBuffer, SelectedPresetRow());
+}
+
+void LoopOrderPage::LoopOrderLineCheck() {
+  lz9::LoopOrderLineCheck(lo_, w_.M.SysExBuffer);
+  std::vector<const Picture*> set;
+  for (const std::string& name : WirePictureSetNames(lo_.LineStatus))
+    set.push_back(GetPicture(name));
+  w_.M.SelectLine_Image = std::move(set);
+}
+
+void LoopOrderPage::DisplayLoopOrder() {
+  // The display picks wires by the names of the set the line check chose, so
+  // an entry that failed to load is shown as nothing.
+  std::vector<std::string> wires;
+  for (const Picture* p : w_.M.SelectLine_Image) wires.push_back(p ? p->name : std::string());
+  shown_ = lz9::DisplayLoopOrder(lo_, wires);
+  for (int n = 0; n < kGridCells; ++n) {
+    SetBackdrop(w_.M.SelectLp_PicBox, n, shown_.order[n]);
+    SetBackdrop(w_.M.SelectSg_PicBox, n, shown_.signal[n]);
+  }
+}
+
+void LoopOrderPage::PaintTile(int index, const std::string& name) {
+  if (index >= 0 && index < kGridCells) shown_.order[index] = name;
+  SetBackdrop(w_.M.SelectLp_PicBox, index, name);
+}
+
+void LoopOrderPage::SelectCursor() {
+  if (auto paint = lz9::SelectCursor(lo_)) PaintTile(paint->first, paint->second);
+}
+
+void LoopOrderPage::ChangeLpImg(int64_t k) {
+  for (const TilePaint& paint : lz9::ChangeLpImg(lo_, k)) PaintTile(paint.first, paint.second);
+}
 
 }  // namespace lz9

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "pages/looporder/LoopOrderDisplay.h"
+#include "pages/looporder/LoopOrderModel.h"
+
 namespace lz9 {
 
 class Window1;
@@ -15,8 +21,29 @@ class LoopOrderPage {
   // redraw, keeping the selection.
   void StereoChanged();
 
+  // The working model; the edit operations change it and write it back.
+  LoopOrderModel& Model() { return lo_; }
+  const LoopOrderModel& Model() const { return lo_; }
+
+  // The preset row the model belongs to: the selected row of List_Preset
+  // (0..360), or -1 when none is selected.
+  int64_t SelectedPresetRow() const;
+
+  void LoopOrderRead();
+  void LoopOrderLineCheck();  // also rebuilds SelectLine_Image
+  void DisplayLoopOrder();
+  void SelectCursor();
+  void ChangeLpImg(int64_t k);
+
+  // The names the grid shows since the last display, selection included.
+  const GridPictures& Shown() const { return shown_; }
+
  private:
+  void PaintTile(int index, const std::string& name);
+
   Window1& w_;
+  LoopOrderModel lo_;
+  GridPictures shown_;
 };
 
 }  // namespace lz9
