@@ -1,12 +1,345 @@
 #include "pages/preset/PresetPage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <array>
+#include <vector>
+
+#include "app/Common.h"
 #include "app/Window1.h"
+#include "pages/looporder/LoopOrderPage.h"
+#include "pages/preset/PresetRecord.h"
 
 namespace lz9 {
 
-PresetPage::PresetPage(Window1& w) : w_(w) { (void)w_; }
-void PresetPage::DisplayPresetLists() {}
-void PresetPage::DisplaySwitches() {}
-void PresetPage::DisplayPresetComboBox() {}
+namespace {
+
+constexpr std::array<const char*, kSwitchCount> kSwitchNames{
+    "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "VL", "F1", "F2", "F3",
+    "F4", "OL", "OR", "B1", "B2", "B3", "C1", "C2", "C3", "C4", "C5", "C6", "C7"};
+constexpr std::array<const char*, 4> kPcFields{"Ch", "Msb", "Lsb", "Num"};
+constexpr std::array<const char*, 3> kCcFields{"Ch", "Num", "Val"};
+constexpr std::array<const char*, 6> kXpdlFields{"Sel", "Ch", "Num", "Max", "Min", "Beg"};
+constexpr std::array<const char*, 2> kBpmFields{"Sel", "Bpm"};
+
+std::string PcName(int slot, int field) {
+  return "Pc" + std::to_string(slot + 1) + kPcFields[field] + "_CmbBox";
+}
+std::string CcName(int slot, int field) {
+  return "Cc" + std::to_string(slot + 1) + kCcFields[field] + "_CmbBox";
+}
+std::string XpdlName(int field) { return std::string("XpdlP") + kXpdlFields[field] + "_CmbBox"; }
+std::string BpmName(int field) { return std::string("BpmP") + kBpmFields[field] + "_CmbBox"; }
+
+// A handler that never lets an exception out of the event.
+template <typename F>
+Window1::Handler Guarded(F f) {
+  return [f](const ControlEvent& e) {
+    try {
+      f(e);
+    } catch (...) {
+    }
+    return false;
+  };
+}
+
+template <typename T>
+T* FromTable(const std::vector<T*>& table, int index) {
+  if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
+  return table[index];
+}
+
+// The selector that raised the event, or the one the table names.
+QComboBox* EventBox(const ControlEvent& e, QComboBox* fallback) {
+  if (auto* box = qobject_cast<QComboBox*>(e.control)) return box;
+  return fallback;
+}
+
+// Runs the selector text check; false when the selector ends with no item.
+bool CheckedIndex(QComboBox* box, int& index) {
+  if (!box) return false;
+  ComboTextCheck(box);
+  index = box->currentIndex();
+  return index >= 0;
+}
+
+}  // namespace
+
+const char* SwitchName(int sw) { return sw >= 0 && sw < kSwitchCount ? kSwitchNames[sw] : ""; }
+
+PresetPage::PresetPage(Window1& w) : w_(w) { InstallHandlers(); }
+
+void PresetPage::InstallHandlers() {
+  w_.SetHandler("List_Preset_Change",
+                Guarded([this](const ControlEvent&) { List_Preset_Change(); }));
+  w_.SetHandler("List_Preset_CellBackgroundPaint",
+                Guarded([](const ControlEvent& e) { ListCellShade(e.g, e.cell); }));
+  w_.SetHandler("TxtPresetTitle_KeyUp",
+                Guarded([this](const ControlEvent&) { TxtPresetTitle_KeyUp(); }));
+  for (int sw = 0; sw < kSwitchCount; ++sw) {
+    const int byteIndex = SwitchByteOf(sw);
+    w_.SetHandler(std::string(kSwitchNames[sw]) + "ChkBox_Action",
+                  Guarded([this, byteIndex](const ControlEvent&) { IaDataChange(byteIndex); }));
+  }
+  // One handler per selector, all running the same field operation.
+  for (int slot = 0; slot < 8; ++slot) {
+    for (int field = 0; field < 4; ++field) {
+      w_.SetHandler(PcName(slot, field) + "_TextChanged",
+                    Guarded([this, slot, field](const ControlEvent& e) {
+                      int index = -1;
+                      if (CheckedIndex(EventBox(e, PcBox(slot, field)), index)) {
+                        PcChanged(slot, field);
+                      }
+                    }));
+    }
+    for (int field = 0; field < 3; ++field) {
+      w_.SetHandler(CcName(slot, field) + "_TextChanged",
+                    Guarded([this, slot, field](const ControlEvent& e) {
+                      int index = -1;
+                      if (CheckedIndex(EventBox(e, CcBox(slot, field)), index)) {
+                        CcChanged(slot, field);
+                      }
+                    }));
+    }
+  }
+  for (int field = 0; field < 6; ++field) {
+    w_.SetHandler(XpdlName(field) + "_TextChanged", Guarded([this, field](const ControlEvent& e) {
+                    int index = -1;
+                    if (CheckedIndex(EventBox(e, XpdlBox(field)), index)) XpdlChanged(field);
+                  }));
+  }
+  for (int field = 0; field < 2; ++field) {
+    w_.SetHandler(BpmName(field) + "_TextChanged", Guarded([this, field](const ControlEvent& e) {
+                    int index = -1;
+                    if (CheckedIndex(EventBox(e, BpmBox(field)), index)) PresetBpmChanged(field);
+                  }));
+  }
+  w_.SetHandler("PresetCopy_CmbBox_TextChanged",
+                Guarded([this](const ControlEvent&) { PresetCopy_CmbBox_TextChanged(); }));
+  w_.SetHandler("PresetCopy_Btn_Action",
+                Guarded([this](const ControlEvent&) { PresetCopy_Btn_Action(); }));
+}
+
+QCheckBox* PresetPage::SwitchBox(int sw) const {
+  if (auto* box = FromTable(w_.M.SelectIa_ChkBox, sw)) return box;
+  if (sw < 0 || sw >= kSwitchCount) return nullptr;
+  return w_.CheckBox(std::string(kSwitchNames[sw]) + "ChkBox");
+}
+
+QComboBox* PresetPage::PcBox(int slot, int field) const {
+  if (slot < 0 || slot > 7 || field < 0 || field > 3) return nullptr;
+  const std::vector<QComboBox*>* tables[] = {&w_.M.SelectPcCh_CmbBox, &w_.M.SelectPcMsb_CmbBox,
+                                             &w_.M.SelectPcLsb_CmbBox, &w_.M.SelectPcNum_CmbBox};
+  if (auto* box = FromTable(*tables[field], slot)) return box;
+  return w_.ComboBox(PcName(slot, field));
+}
+
+QComboBox* PresetPage::CcBox(int slot, int field) const {
+  if (slot < 0 || slot > 7 || field < 0 || field > 2) return nullptr;
+  const std::vector<QComboBox*>* tables[] = {&w_.M.SelectCcCh_CmbBox, &w_.M.SelectCcNum_CmbBox,
+                                             &w_.M.SelectCcVal_CmbBox};
+  if (auto* box = FromTable(*tables[field], slot)) return box;
+  return w_.ComboBox(CcName(slot, field));
+}
+
+QComboBox* PresetPage::XpdlBox(int field) const {
+  if (field < 0 || field > 5) return nullptr;
+  if (auto* box = FromTable(w_.M.SelectXpdlP_CmbBox, field)) return box;
+  return w_.ComboBox(XpdlName(field));
+}
+
+QComboBox* PresetPage::BpmBox(int field) const {
+  if (field < 0 || field > 1) return nullptr;
+  if (auto* box = FromTable(w_.M.SelectBpmP_CmbBox, field)) return box;
+  return w_.ComboBox(BpmName(field));
+}
+
+long long PresetPage::SelectedPresetRow() const {
+  QListWidget* list = w_.ListBox("List_Preset");
+  if (!list) return -1;
+  const int row = list->currentRow();
+  return IsPresetRow(row) && row < list->count() ? row : -1;
+}
+
+void PresetPage::DisplayPresetLists() {
+  QListWidget* presets = w_.ListBox("List_Preset");
+  QListWidget* available = w_.ListBox("List_AvPreset");
+  for (int r = 0; r <= kLastPresetRow; ++r) {
+    const QString line = PresetLine(r, PresetTitle(w_.M, r));
+    SetRowText(presets, r, line);
+    if (r < kLastPresetRow) SetRowText(available, r, line);
+  }
+  SelectRow(presets, 0);
+  DisplayPresetTitle(0);
+}
+
+void PresetPage::DisplayPresetTitle(long long row) {
+  QString title = PresetTitle(w_.M, row);
+  while (title.endsWith(QLatin1Char(' '))) title.chop(1);
+  int length = static_cast<int>(title.size());
+  if (QLineEdit* field = w_.TextField("TxtPresetTitle")) {
+    const QSignalBlocker block(field);
+    field->setText(title);
+    length = static_cast<int>(field->text().size());
+  }
+  if (QLabel* counter = w_.Label("PresetTitleNumber")) {
+    counter->setText(QString::number(length) + QStringLiteral(" / 16 "));
+  }
+}
+
+void PresetPage::List_Preset_Change() {
+  const int row = ListSelectionClamp(w_.ListBox("List_Preset"), kLastPresetRow);
+  if (!IsPresetRow(row)) return;
+  w_.M.PresetNumber = row;
+  if (QLineEdit* field = w_.TextField("TxtPresetTitle")) {
+    const QSignalBlocker block(field);
+    field->clear();
+  }
+  DisplayPresetTitle(row);
+  DisplayCombination();
+  DisplayPresetComboBox();
+  w_.LoopOrder().RedisplayFromImage();
+}
+
+void PresetPage::RewriteLines(long long row, const QString& title) {
+  const QString line = PresetLine(row, title);
+  SetRowText(w_.ListBox("List_Preset"), static_cast<int>(row), line);
+  if (row < kLastPresetRow) SetRowText(w_.ListBox("List_AvPreset"), static_cast<int>(row), line);
+  QListWidget* steps = w_.ListBox("List_PresetInSong");
+  for (int e = 0; e < 6; ++e) {
+    if (w_.M.PresetInSong[e] == row) SetRowText(steps, e, SongStepLine(e, title));
+  }
+}
+
+void PresetPage::TxtPresetTitle_KeyUp() {
+  const long long row = SelectedPresetRow();
+  QLineEdit* field = w_.TextField("TxtPresetTitle");
+  if (row < 0 || !field) return;
+  const QString text = field->text();
+  w_.M.PresetNumber = row;
+  WriteTitle(w_.M, row, text);
+  RewriteLines(row, text);
+  if (QLabel* counter = w_.Label("PresetTitleNumber")) {
+    counter->setText(QString::number(text.size()) + QStringLiteral(" / 16 "));
+  }
+}
+
+void PresetPage::DisplaySwitches() {
+  const long long row = SelectedPresetRow();
+  if (row < 0) return;
+  for (int b = 0; b < 4; ++b) {
+    SwitchStates on{};
+    DecodeSwitchByte(b, w_.M.SysExBuffer[row][b], on);
+    const SwitchGroup g = kSwitchGroups[b];
+    for (int i = 0; i < g.count; ++i) {
+      if (QCheckBox* box = SwitchBox(g.first + i)) {
+        const QSignalBlocker block(box);
+        box->setChecked(on[g.first + i]);
+      }
+    }
+  }
+}
+
+void PresetPage::IaDataChange(int byteIndex) {
+  if (byteIndex < 0 || byteIndex > 3) return;
+  SwitchStates on{};
+  const SwitchGroup g = kSwitchGroups[byteIndex];
+  for (int i = 0; i < g.count; ++i) {
+    QCheckBox* box = SwitchBox(g.first + i);
+    on[g.first + i] = box && box->isChecked();
+  }
+  const long long row = SelectedPresetRow();
+  if (row < 0) return;
+  w_.M.SysExBuffer[row][byteIndex] = EncodeSwitchByte(byteIndex, on);
+}
+
+void PresetPage::DisplayPresetComboBox() {
+  Module1& m = w_.M;
+  const long long row = SelectedPresetRow();
+  if (row < 0) return;
+  for (int k = 0; k < 8; ++k) {
+    const PcItems it = DecodePc(ReadPc(m, row, k));
+    for (int f = 0; f < 4; ++f) m.PresetPc[k][f] = it[f];
+  }
+  for (int k = 0; k < 8; ++k) {
+    for (int f = 0; f < 4; ++f) SelectItem(PcBox(k, f), m.PresetPc[k][f]);
+  }
+  for (int k = 0; k < 8; ++k) {
+    const CcItems it = DecodeCc(ReadCc(m, row, k));
+    for (int f = 0; f < 3; ++f) m.PresetCc[k][f] = it[f];
+  }
+  for (int k = 0; k < 8; ++k) {
+    for (int f = 0; f < 3; ++f) SelectItem(CcBox(k, f), m.PresetCc[k][f]);
+  }
+  const XpdlItems pedal = DecodeXpdl(ReadXpdl(m, row));
+  for (int f = 0; f < 6; ++f) m.PresetXpdl[f] = pedal[f];
+  for (int f = 0; f < 6; ++f) SelectItem(XpdlBox(f), m.PresetXpdl[f]);
+  const BpmItems tempo = DecodeBpm(ReadBpm(m, row));
+  m.PresetBpm[0] = tempo[0];
+  m.PresetBpm[1] = tempo[1];
+  SelectItem(BpmBox(0), m.PresetBpm[0]);
+  SelectItem(BpmBox(1), m.PresetBpm[1] - kTempoFirst);
+}
+
+// The editors below store the changed field in the item array and write the
+// slot back; only the bits of that field change in the row (EditPc and kin),
+// so a value from a file that no selector can show stays until it is edited.
+
+void PresetPage::PcChanged(int slot, int field) {
+  QComboBox* box = PcBox(slot, field);
+  const long long row = SelectedPresetRow();
+  if (!box || row < 0 || box->currentIndex() < 0) return;
+  const int64_t item = box->currentIndex();
+  w_.M.PresetPc[slot][field] = item;
+  WritePc(w_.M, row, slot, EditPc(ReadPc(w_.M, row, slot), field, item));
+}
+
+void PresetPage::CcChanged(int slot, int field) {
+  QComboBox* box = CcBox(slot, field);
+  const long long row = SelectedPresetRow();
+  if (!box || row < 0 || box->currentIndex() < 0) return;
+  const int64_t item = box->currentIndex();
+  w_.M.PresetCc[slot][field] = item;
+  WriteCc(w_.M, row, slot, EditCc(ReadCc(w_.M, row, slot), field, item));
+}
+
+void PresetPage::XpdlChanged(int field) {
+  QComboBox* box = XpdlBox(field);
+  const long long row = SelectedPresetRow();
+  if (!box || row < 0 || box->currentIndex() < 0) return;
+  const int64_t item = box->currentIndex();
+  w_.M.PresetXpdl[field] = item;
+  WriteXpdl(w_.M, row, EditXpdl(ReadXpdl(w_.M, row), field, item));
+}
+
+void PresetPage::PresetBpmChanged(int field) {
+  QComboBox* box = BpmBox(field);
+  const long long row = SelectedPresetRow();
+  if (!box || row < 0 || box->currentIndex() < 0) return;
+  const int64_t value = field == 0 ? box->currentIndex() : box->currentIndex() + kTempoFirst;
+  w_.M.PresetBpm[field] = value;
+  WriteBpm(w_.M, row, EditBpm(ReadBpm(w_.M, row), field, value));
+}
+
+void PresetPage::PresetCopy_CmbBox_TextChanged() {
+  QComboBox* box = w_.ComboBox("PresetCopy_CmbBox");
+  int index = -1;
+  if (CheckedIndex(box, index)) w_.M.PresetCopy = index;
+}
+
+void PresetPage::PresetCopy_Btn_Action() {
+  const long long source = SelectedPresetRow();
+  if (source < 0) return;
+  if (!w_.dialogs.YesNo(QStringLiteral("Do you really want to copy?"))) return;
+  const long long target = w_.M.PresetCopy;
+  if (!IsPresetRow(target)) return;
+  for (int j = 0; j < kRowBytes; ++j) w_.M.SysExBuffer[target][j] = w_.M.SysExBuffer[source][j];
+  QLineEdit* field = w_.TextField("TxtPresetTitle");
+  RewriteLines(target, field ? field->text() : PresetTitle(w_.M, target));
+}
 
 }  // namespace lz9

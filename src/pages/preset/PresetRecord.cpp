@@ -1,0 +1,256 @@
+#include "pages/preset/PresetRecord.h"
+
+#include "pages/songset/SongSetLines.h"
+
+namespace lz9 {
+
+namespace {
+
+constexpr std::array<int, 4> kPcBase{48, 56, 64, 72};
+constexpr std::array<int, 3> kCcBase{80, 88, 96};
+constexpr int kXpdlByte = 40;
+constexpr int kBpmByte = 46;
+
+// Bits of each slot byte owned by each field (see EditPc).
+constexpr std::array<PcBytes, 4> kPcOwned{
+    {{0x8F, 0, 0, 0}, {0x10, 0xFF, 0, 0}, {0x20, 0, 0xFF, 0}, {0x40, 0, 0, 0xFF}}};
+constexpr std::array<CcBytes, 3> kCcOwned{{{0xEF, 0, 0}, {0x10, 0xFF, 0}, {0, 0, 0xFF}}};
+constexpr std::array<XpdlBytes, 6> kXpdlOwned{{{0xFF, 0, 0, 0, 0, 0},
+                                               {0, 0xCF, 0, 0, 0, 0},
+                                               {0, 0x10, 0xFF, 0, 0, 0},
+                                               {0, 0, 0, 0xFF, 0, 0},
+                                               {0, 0, 0, 0, 0xFF, 0},
+                                               {0, 0x20, 0, 0, 0, 0xFF}}};
+constexpr std::array<BpmBytes, 2> kBpmOwned{{{0xFE, 0}, {0x01, 0xFF}}};
+
+uint8_t Low8(int64_t v) { return static_cast<uint8_t>(v & 0xFF); }
+
+// Moves an "OFF"/"PDL" item into the channel byte as `flag`.
+void FlagItem(int64_t& channel, int64_t& item, int64_t flag) {
+  if (item >= 128) {
+    channel += flag;
+    item -= 128;
+  }
+}
+
+// The decoder's inverse: a set flag with a field byte below 128 gives item + 128.
+void UnflagItem(int64_t& channel, int64_t& item, int bit) {
+  const int64_t flag = int64_t{1} << bit;
+  if ((channel & flag) == flag && item < 128) {
+    channel -= flag;
+    item += 128;
+  }
+}
+
+template <size_t N>
+std::array<uint8_t, N> Merge(const std::array<uint8_t, N>& stored,
+                             const std::array<uint8_t, N>& encoded,
+                             const std::array<uint8_t, N>& owned) {
+  std::array<uint8_t, N> out{};
+  for (size_t i = 0; i < N; ++i) {
+    out[i] = static_cast<uint8_t>((stored[i] & ~owned[i]) | (encoded[i] & owned[i]));
+  }
+  return out;
+}
+
+bool SlotOk(long long row, int slot) { return IsPresetRow(row) && slot >= 0 && slot <= 7; }
+
+}  // namespace
+
+uint8_t EncodeSwitchByte(int byteIndex, const SwitchStates& on) {
+  if (byteIndex < 0 || byteIndex > 3) return 0;
+  const SwitchGroup g = kSwitchGroups[byteIndex];
+  int byte = 0;
+  for (int i = 0; i < g.count; ++i) {
+    if (on[g.first + i]) byte |= 1 << i;
+  }
+  return static_cast<uint8_t>(byte);
+}
+
+void DecodeSwitchByte(int byteIndex, uint8_t byte, SwitchStates& on) {
+  if (byteIndex < 0 || byteIndex > 3) return;
+  const SwitchGroup g = kSwitchGroups[byteIndex];
+  for (int i = 0; i < g.count; ++i) on[g.first + i] = (byte & (1 << i)) != 0;
+}
+
+int SwitchByteOf(int sw) {
+  for (int b = 0; b < 4; ++b) {
+    const SwitchGroup g = kSwitchGroups[b];
+    if (sw >= g.first && sw < g.first + g.count) return b;
+  }
+  return -1;
+}
+
+PcBytes EncodePc(const PcItems& items) {
+  int64_t f = items[0], m = items[1], l = items[2], p = items[3];
+  FlagItem(f, m, 16);
+  FlagItem(f, l, 32);
+  FlagItem(f, p, 64);
+  return {Low8(f), Low8(m), Low8(l), Low8(p)};
+}
+
+PcItems DecodePc(const PcBytes& bytes) {
+  PcItems it{bytes[0], bytes[1], bytes[2], bytes[3]};
+  UnflagItem(it[0], it[1], 4);
+  UnflagItem(it[0], it[2], 5);
+  UnflagItem(it[0], it[3], 6);
+  return it;
+}
+
+CcBytes EncodeCc(const CcItems& items) {
+  int64_t f = items[0], n = items[1];
+  FlagItem(f, n, 16);
+  return {Low8(f), Low8(n), Low8(items[2])};
+}
+
+CcItems DecodeCc(const CcBytes& bytes) {
+  CcItems it{bytes[0], bytes[1], bytes[2]};
+  UnflagItem(it[0], it[1], 4);
+  return it;
+}
+
+XpdlBytes EncodeXpdl(const XpdlItems& items) {
+  int64_t f = items[1], n = items[2], b = items[5];
+  FlagItem(f, n, 16);
+  FlagItem(f, b, 32);
+  return {Low8(items[0]), Low8(f), Low8(n), Low8(items[3]), Low8(items[4]), Low8(b)};
+}
+
+XpdlItems DecodeXpdl(const XpdlBytes& bytes) {
+  XpdlItems it{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]};
+  if (it[0] > 1) it[0] = 1;  // an unknown select shows as "GLB"
+  UnflagItem(it[1], it[2], 4);
+  UnflagItem(it[1], it[5], 5);
+  return it;
+}
+
+BpmBytes EncodeBpm(const BpmItems& items) {
+  int64_t b = items[0] == 1 ? 2 : 0;
+  int64_t v = items[1];
+  if (v >= 128) {
+    b += 1;
+    v -= 128;
+  }
+  return {Low8(b), Low8(v)};
+}
+
+BpmItems DecodeBpm(const BpmBytes& bytes) {
+  int64_t s = bytes[0], v = bytes[1];
+  if ((s & 1) == 1 && v < 128) {
+    s -= 1;
+    v += 128;
+  }
+  return {(s & 2) == 2 ? 1 : 0, v};
+}
+
+PcBytes EditPc(const PcBytes& stored, int field, int64_t item) {
+  if (field < 0 || field > 3) return stored;
+  PcItems it{};
+  it[field] = item;
+  return Merge(stored, EncodePc(it), kPcOwned[field]);
+}
+
+CcBytes EditCc(const CcBytes& stored, int field, int64_t item) {
+  if (field < 0 || field > 2) return stored;
+  CcItems it{};
+  it[field] = item;
+  return Merge(stored, EncodeCc(it), kCcOwned[field]);
+}
+
+XpdlBytes EditXpdl(const XpdlBytes& stored, int field, int64_t item) {
+  if (field < 0 || field > 5) return stored;
+  XpdlItems it{};
+  it[field] = item;
+  return Merge(stored, EncodeXpdl(it), kXpdlOwned[field]);
+}
+
+BpmBytes EditBpm(const BpmBytes& stored, int field, int64_t value) {
+  if (field < 0 || field > 1) return stored;
+  BpmItems it{};
+  it[field] = value;
+  return Merge(stored, EncodeBpm(it), kBpmOwned[field]);
+}
+
+PcBytes ReadPc(const Module1& m, long long row, int slot) {
+  PcBytes b{};
+  if (!SlotOk(row, slot)) return b;
+  for (int f = 0; f < 4; ++f) b[f] = m.SysExBuffer[row][kPcBase[f] + slot];
+  return b;
+}
+
+void WritePc(Module1& m, long long row, int slot, const PcBytes& bytes) {
+  if (!SlotOk(row, slot)) return;
+  for (int f = 0; f < 4; ++f) m.SysExBuffer[row][kPcBase[f] + slot] = bytes[f];
+}
+
+CcBytes ReadCc(const Module1& m, long long row, int slot) {
+  CcBytes b{};
+  if (!SlotOk(row, slot)) return b;
+  for (int f = 0; f < 3; ++f) b[f] = m.SysExBuffer[row][kCcBase[f] + slot];
+  return b;
+}
+
+void WriteCc(Module1& m, long long row, int slot, const CcBytes& bytes) {
+  if (!SlotOk(row, slot)) return;
+  for (int f = 0; f < 3; ++f) m.SysExBuffer[row][kCcBase[f] + slot] = bytes[f];
+}
+
+XpdlBytes ReadXpdl(const Module1& m, long long row) {
+  XpdlBytes b{};
+  if (!IsPresetRow(row)) return b;
+  for (int f = 0; f < 6; ++f) b[f] = m.SysExBuffer[row][kXpdlByte + f];
+  return b;
+}
+
+void WriteXpdl(Module1& m, long long row, const XpdlBytes& bytes) {
+  if (!IsPresetRow(row)) return;
+  for (int f = 0; f < 6; ++f) m.SysExBuffer[row][kXpdlByte + f] = bytes[f];
+}
+
+BpmBytes ReadBpm(const Module1& m, long long row) {
+  if (!IsPresetRow(row)) return {};
+  return {m.SysExBuffer[row][kBpmByte], m.SysExBuffer[row][kBpmByte + 1]};
+}
+
+void WriteBpm(Module1& m, long long row, const BpmBytes& bytes) {
+  if (!IsPresetRow(row)) return;
+  m.SysExBuffer[row][kBpmByte] = bytes[0];
+  m.SysExBuffer[row][kBpmByte + 1] = bytes[1];
+}
+
+std::array<uint8_t, kTitleLength> EncodeTitle(const QString& text) {
+  std::array<uint8_t, kTitleLength> out;
+  out.fill(32);
+  const QList<uint> chars = text.toUcs4();
+  for (int i = 0; i < kTitleLength && i < chars.size(); ++i) {
+    const uint c = chars[i];
+    out[i] = (c >= 32 && c <= 125) ? static_cast<uint8_t>(c) : uint8_t{32};
+  }
+  return out;
+}
+
+void WriteTitle(Module1& m, long long row, const QString& text) {
+  if (!IsPresetRow(row)) return;
+  const auto bytes = EncodeTitle(text);
+  for (int i = 0; i < kTitleLength; ++i) m.SysExBuffer[row][kTitleByte + i] = bytes[i];
+}
+
+QString PresetTitle(const Module1& m, long long row) {
+  if (!IsPresetRow(row)) return QString();
+  return TitleChars(m, row, kTitleByte);
+}
+
+QString PresetLine(long long row, const QString& title) {
+  if (row == kLastPresetRow) return QStringLiteral(" GLOB PRST  : ") + title;
+  if (!IsPresetRow(row)) return QString();
+  const long long bank = row / 6 + 1;
+  const long long preset = row % 6 + 1;
+  return (bank < 10 ? QStringLiteral(" BK0") : QStringLiteral(" BK")) + QString::number(bank) +
+         QStringLiteral(" PRST") + QString::number(preset) + QStringLiteral(" : ") + title;
+}
+
+QString SongStepLine(int step, const QString& title) {
+  return QStringLiteral(" PRST") + QString::number(step + 1) + QStringLiteral(" : ") + title;
+}
+
+}  // namespace lz9
