@@ -1,6 +1,26 @@
 #include "image/DeviceImage.h"
 
+#include <cstring>
+
+#include "image/SysExFrame.h"
+
 namespace lz9 {
+namespace {
+
+// Values outside 32..125 cannot be shown or typed in a title; they read as spaces.
+void CleanTitle(uint8_t* title) {
+  for (int k = 0; k < kTitleLength; ++k) {
+    if (title[k] <= 31 || title[k] >= 126) title[k] = 32;
+  }
+}
+
+bool FrameIsValid(const uint8_t* frame, int f) {
+  if (std::memcmp(frame, kFrameHeader.data(), kFrameHeader.size()) != 0) return false;
+  if (frame[kFrameLast] != kFrameEnd) return false;
+  return frame[kFrameRowHigh] * 128 + frame[kFrameRowLow] == f;
+}
+
+}  // namespace
 
 void BitTest(Module1& m, int64_t value, int64_t bit) {
   static constexpr int64_t kMask[8] = {1, 2, 4, 8, 16, 32, 64, 128};
@@ -11,10 +31,59 @@ void BitTest(Module1& m, int64_t value, int64_t bit) {
   m.BitTestReturn = (value & kMask[bit]) == kMask[bit] ? 1 : 0;
 }
 
-void InitialLoad(Module1&) {}
-void MakeOutputFile(Module1&) {}
-void CheckInput(Module1& m) { m.ErrorCheck = 1; }
-void ArrangeData(Module1&) {}
-void SysExChange(Module1& m) { m.ChangeCheck = m.SysExBuffer != m.SysExBufferOld ? 1 : 0; }
+void MakeOutputFile(Module1& m) {
+  // The fixed bytes are written as constants: every committed frame holds
+  // exactly these, and a serialisation can then never emit a broken frame.
+  for (int r = 0; r < kRows; ++r) {
+    WriteFrame(m.OutBuffer.data() + kFrameBytes * r, r, m.SysExBuffer[r].data());
+  }
+}
+
+void CheckInput(Module1& m) {
+  m.ErrorCheck = 0;
+  for (int f = 0; f < kRows; ++f) {
+    std::memcpy(m.FileBufferTest[f].data(), m.InBuffer.data() + kFrameBytes * f, kFrameBytes);
+  }
+  for (int f = 0; f <= kGlobalPresetRow; ++f) {
+    CleanTitle(m.FileBufferTest[f].data() + kPresetTitleFirst);
+  }
+  for (int f = kFirstSongRow; f <= kLastSongRow; ++f) {
+    CleanTitle(m.FileBufferTest[f].data() + kSongTitleFirst);
+  }
+  for (int f = 0; f < kRows; ++f) {
+    if (!FrameIsValid(m.FileBufferTest[f].data(), f)) {
+      m.ErrorCheck = 1;
+      return;
+    }
+  }
+}
+
+void ArrangeData(Module1& m) {
+  for (int f = 0; f < kRows; ++f) {
+    const uint8_t* frame = m.FileBufferTest[f].data();
+    std::memcpy(m.FileBuffer[f].data(), frame, kFrameBytes);
+    std::memcpy(m.SysExBuffer[f].data(), frame + kFrameData, kRowBytes);
+    std::memcpy(m.SysExBufferOld[f].data(), frame + kFrameData, kRowBytes);
+  }
+}
+
+void SysExChange(Module1& m) {
+  m.ChangeCheck = 0;
+  for (int r = 0; r < kRows; ++r) {
+    if (std::memcmp(m.SysExBuffer[r].data(), m.SysExBufferOld[r].data(), kRowBytes) != 0) {
+      m.ChangeCheck = 1;
+      return;
+    }
+  }
+}
+
+bool ImageIsSendable(const Module1& m) {
+  for (int r = 0; r < kRows; ++r) {
+    for (int k = 0; k < kRowBytes; ++k) {
+      if (m.SysExBuffer[r][k] > 127) return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace lz9

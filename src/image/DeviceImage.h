@@ -28,4 +28,9 @@ void ArrangeData(Module1& m);
 // the baseline in any byte, else 0.
 void SysExChange(Module1& m);
 
+// True when every byte of the image is 0..127. A frame carries its row bytes
+// unescaped, so a byte of 128 or more (an F7 above all) would break the frame
+// on the wire: the dump must refuse such an image.
+bool ImageIsSendable(const Module1& m);
+
 }  // namespace lz9
