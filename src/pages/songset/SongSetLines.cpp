@@ -1,23 +1,145 @@
 #include "pages/songset/SongSetLines.h"
 
+#include <algorithm>
+
 namespace lz9 {
 
+namespace {
+
+bool IsSong(long long song) { return song >= 0 && song < kSongCount; }
+bool IsSet(long long set) { return set >= 0 && set < kSetCount; }
+bool IsStep(long long step) { return step >= 0 && step < kSongSteps; }
+bool IsPosition(long long p) { return p >= 0 && p < kSetPositions; }
+
+uint8_t* StepBytes(Module1& m, long long song, long long step) {
+  return &m.SysExBuffer[kFirstSongRow + song][8 * step];
+}
+const uint8_t* StepBytes(const Module1& m, long long song, long long step) {
+  return &m.SysExBuffer[kFirstSongRow + song][8 * step];
+}
+
+QString Numbered(const char* prefix, const char* prefixZero, long long number) {
+  return QString::fromLatin1(number < 10 ? prefixZero : prefix) + QString::number(number);
+}
+
+}  // namespace
+
 QString TitleChars(const Module1& m, long long row, int offset) {
-  if (row < 0 || row >= kRows || offset < 0 || offset + 16 > kRowBytes) return QString();
+  if (row < 0 || row >= kRows || offset < 0 || offset + kSongTitleChars > kRowBytes)
+    return QString();
   QString text;
-  text.reserve(16);
-  for (int k = 0; k < 16; ++k) {
+  text.reserve(kSongTitleChars);
+  for (int k = 0; k < kSongTitleChars; ++k) {
     const uint8_t b = m.SysExBuffer[row][offset + k];
     text.append(b >= 32 && b <= 125 ? QChar(b) : QChar(' '));
   }
   return text;
 }
 
+QString SongTitleChars(const Module1& m, long long song) {
+  return IsSong(song) ? TitleChars(m, kFirstSongRow + song, kSongTitleByte) : QString();
+}
+
+long long StepPreset(const Module1& m, long long song, long long step) {
+  if (!IsSong(song) || !IsStep(step)) return -1;
+  const uint8_t* b = StepBytes(m, song, step);
+  return 128LL * b[0] + b[1];
+}
+
+long long StepTempo(const Module1& m, long long song, long long step) {
+  if (!IsSong(song) || !IsStep(step)) return -1;
+  const uint8_t* b = StepBytes(m, song, step);
+  return 128LL * b[2] + b[3];
+}
+
+void SetStepPreset(Module1& m, long long song, long long step, long long presetRow) {
+  if (!IsSong(song) || !IsStep(step) || presetRow < 0 || presetRow >= kStepPresets) return;
+  uint8_t* b = StepBytes(m, song, step);
+  b[0] = static_cast<uint8_t>(presetRow / 128);
+  b[1] = static_cast<uint8_t>(presetRow % 128);
+}
+
+void SetStepTempo(Module1& m, long long song, long long step, long long tempo) {
+  if (!IsSong(song) || !IsStep(step) || TempoItem(tempo) < 0) return;
+  uint8_t* b = StepBytes(m, song, step);
+  b[2] = tempo >= 128 ? 1 : 0;
+  b[3] = static_cast<uint8_t>(tempo % 128);
+}
+
+int TempoItem(long long tempo) {
+  if (tempo < kStepTempoFirst || tempo > kStepTempoLast) return -1;
+  return static_cast<int>(tempo - kStepTempoFirst);
+}
+
+long long ItemTempo(int item) { return item + kStepTempoFirst; }
+
+void SetSongTitle(Module1& m, long long song, const QString& title) {
+  if (!IsSong(song)) return;
+  auto& row = m.SysExBuffer[kFirstSongRow + song];
+  const int n = std::min<int>(static_cast<int>(title.size()), kSongTitleChars);
+  for (int k = 0; k < kSongTitleChars; ++k) {
+    const char16_t c = k < n ? title.at(k).unicode() : u' ';
+    row[kSongTitleByte + k] = (c >= 32 && c <= 125) ? static_cast<uint8_t>(c) : 32;
+  }
+}
+
+long long SetPositionSong(const Module1& m, long long set, long long position) {
+  if (!IsSet(set) || !IsPosition(position)) return -1;
+  return m.SysExBuffer[kFirstSetRow + set][position];
+}
+
+void SetSetPositionSong(Module1& m, long long set, long long position, long long song) {
+  if (!IsSet(set) || !IsPosition(position) || !IsSong(song)) return;
+  m.SysExBuffer[kFirstSetRow + set][position] = static_cast<uint8_t>(song);
+}
+
+void CopySongRow(Module1& m, long long from, long long to) {
+  if (!IsSong(from) || !IsSong(to)) return;
+  for (int j = 0; j < kRowBytes; ++j) {
+    m.SysExBuffer[kFirstSongRow + to][j] = m.SysExBuffer[kFirstSongRow + from][j];
+  }
+}
+
+void CopySetRow(Module1& m, long long from, long long to) {
+  if (!IsSet(from) || !IsSet(to)) return;
+  for (int j = 0; j < kRowBytes; ++j) {
+    m.SysExBuffer[kFirstSetRow + to][j] = m.SysExBuffer[kFirstSetRow + from][j];
+  }
+}
+
+QString SongNumberText(long long number) { return Numbered(" SONG ", " SONG 0", number); }
+
+QString SetNumberText(long long number) { return Numbered(" SET ", " SET 0", number); }
+
+QString SongLine(const Module1& m, long long song) {
+  return SongLine(song, SongTitleChars(m, song));
+}
+
+QString SongLine(long long song, const QString& title) {
+  return SongNumberText(song + 1) + QStringLiteral(" : ") + title;
+}
+
+QString SetLine(long long set) { return SetNumberText(set + 1); }
+
 QString SongEntryLine(const Module1& m, int step) {
-  if (step < 0 || step > 5) return QString();
+  if (!IsStep(step)) return QString();
   const long long row = m.PresetInSong[step];
-  const QString title = (row >= 0 && row <= 359) ? TitleChars(m, row, 104) : QString();
+  const QString title =
+      (row >= 0 && row < kStepPresets) ? TitleChars(m, row, kPresetTitleByte) : QString();
   return QStringLiteral(" PRST") + QString::number(step + 1) + QStringLiteral(" : ") + title;
+}
+
+QString SetPositionLine(const Module1& m, int position) {
+  if (!IsPosition(position)) return QString();
+  return SetPositionLine(position, SongTitleChars(m, m.SongInSet[position]));
+}
+
+QString SetPositionLine(long long position, const QString& title) {
+  return SongNumberText(position + 1) + QStringLiteral(" : ") + title;
+}
+
+QString SongTitleCounter(long long length) {
+  return QString::number(length) + QStringLiteral(" / 16 ");
 }
 
 }  // namespace lz9
