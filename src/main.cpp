@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   lz9::PortMidiSystem midi;
   lz9::Window1 window(*state, dialogs, midi);
   dialogs.SetParent(&window);
+  // The program ends with its main window, even while another window is open.
+  QObject::connect(&window, &lz9::Window1::quitAccepted, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   window.show();
   return app.exec();
 }

@@ -5,9 +5,7 @@
 
 namespace lz9 {
 
-void QtDialogs::Message(const QString& text) {
-  QMessageBox::information(parent_, QString(), text);
-}
+void QtDialogs::Message(const QString& text) { QMessageBox::information(parent_, QString(), text); }
 
 bool QtDialogs::YesNo(const QString& text) {
   return QMessageBox::question(parent_, QString(), text, QMessageBox::Yes | QMessageBox::No,
@@ -15,9 +13,9 @@ bool QtDialogs::YesNo(const QString& text) {
 }
 
 Answer QtDialogs::YesNoCancel(const QString& text) {
-  const auto b = QMessageBox::question(
-      parent_, QString(), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-      QMessageBox::Cancel);
+  const auto b = QMessageBox::question(parent_, QString(), text,
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                       QMessageBox::Cancel);
   if (b == QMessageBox::Yes) return Answer::Yes;
   if (b == QMessageBox::No) return Answer::No;
   return Answer::Cancel;

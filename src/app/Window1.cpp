@@ -1,15 +1,25 @@
 #include "app/Window1.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
+#include <cstdio>
 
+#include "app/Common.h"
+#include "app/MenuBar1.h"
+#include "app/MidiDeviceList.h"
+#include "app/Pictures.h"
+#include "app/Window5.h"
 #include "image/DeviceImage.h"
 #include "midi/MidiCommands.h"
 #include "pages/global/GlobalPage.h"
@@ -35,9 +45,17 @@ Window1::Window1(Module1& m, Dialogs& d, MidiSystem& midiSystem, QWidget* parent
   Event_Open();
 }
 
-Window1::~Window1() = default;
+Window1::~Window1() {
+  // The INFO window is a child; it must go while the lock set still exists.
+  if (info_) {
+    info_->disconnect(this);
+    delete info_.data();
+  }
+}
 
 void Window1::Layout() {
+  menuBar_ = new MenuBar1(this);
+  setMenuBar(menuBar_);
   setWindowTitle(QStringLiteral("ZOV LZ-9 Editor V1.40"));
   content_ = new QWidget(this);
   content_->setFixedSize(1150, 770);
@@ -46,6 +64,7 @@ void Window1::Layout() {
   pal.setColor(QPalette::Window, QColor(0xE1, 0xE1, 0xE1));
   content_->setPalette(pal);
   setCentralWidget(content_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);  // not resizable: 1150 x 770 below the menus
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
 }
 
@@ -59,12 +78,135 @@ void Window1::CreateControlsStep(int step) {
   CreateControlRange(*this, ControlTable(), first, std::min(first + 29, 475));
 }
 
-void Window1::AddMenuHandlers() {}
+void Window1::AddMenuHandlers() {
+  _AddMenuHandler("FileOpen", [this] { return _FileOpen_Action(); });
+  _AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
+  _AddMenuHandler("DataDump", [this] { return Midi()._DataDump_Action(); });
+  _AddMenuHandler("DataLoad", [this] { return Midi()._DataLoad_Action(); });
+  _AddMenuHandler("FileNew", [this] { return _FileNew_Action(); });
+  _AddMenuHandler("FileUpdate", [this] { return Midi()._FileUpdate_Action(); });
+  _AddMenuHandler("HelpInfo", [this] { return _HelpInfo_Action(); });
+  // Quitting goes through the window's close, which asks about unsaved edits.
+  if (QAction* quit = MenuItem("FileQuit")) {
+    connect(quit, &QAction::triggered, this, [this] { close(); });
+  }
+}
+
+void Window1::_AddMenuHandler(const std::string& item, std::function<bool()> handler) {
+  const bool known = menuHandlers_.count(item) != 0;
+  menuHandlers_[item] = std::move(handler);
+  if (known) return;
+  if (QAction* action = MenuItem(item)) {
+    connect(action, &QAction::triggered, this, [this, item] { RunMenuCommand(item); });
+  }
+}
+
+bool Window1::RunMenuCommand(const std::string& item) {
+  auto it = menuHandlers_.find(item);
+  if (it == menuHandlers_.end() || !it->second) return false;
+  try {
+    return it->second();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lz9: command %s failed: %s\n", item.c_str(), e.what());
+  } catch (...) {
+    std::fprintf(stderr, "lz9: command %s failed\n", item.c_str());
+  }
+  return false;
+}
+
+QAction* Window1::MenuItem(const std::string& item) const {
+  return menuBar_ ? menuBar_->Child(item) : nullptr;
+}
 
 void Window1::Event_Open() {
+  BuildControlTables();
+  SetShellPictures();
+  CreateListRows();
+  ListMidiDevices();
+  M.ErrorCode = 0;
+  M.SysExType = 0;
+  InitialComboBox();
   InitialLoad(M);
   ArrangeData(M);
   InitialDisplay();
+  CopyTargetReset();
+}
+
+void Window1::SetShellPictures() {
+  if (auto* c = CanvasControl("Canvas2")) c->SetBackdrop(GetPicture("Editor"));
+  if (auto* c = CanvasControl("Canvas1")) c->SetBackdrop(GetPicture("Guitar"));
+}
+
+void Window1::CreateListRows() {
+  auto addRows = [](QListWidget* list, int rows) {
+    if (!list) return;
+    const QSignalBlocker block(list);
+    for (int r = 0; r < rows; ++r) list->addItem(QString());
+  };
+  addRows(ListBox("List_Preset"), 361);
+  addRows(ListBox("List_AvPreset"), 360);
+  addRows(ListBox("List_PresetInSong"), 6);
+  addRows(ListBox("List_Song"), 99);
+  addRows(ListBox("List_AvSong"), 99);
+  addRows(ListBox("List_Set"), 40);
+  addRows(ListBox("List_SongInSet"), 40);
+}
+
+void Window1::ListMidiDevices() {
+  const MidiDeviceRows rows = ListMidiDeviceRows(midi, M);
+  auto fill = [](QComboBox* popup, const std::vector<std::string>& names) {
+    if (!popup) return;
+    const QSignalBlocker block(popup);
+    for (const auto& name : names) popup->addItem(QString::fromStdString(name));
+    popup->setCurrentIndex(-1);  // no device is chosen until the user picks one
+  };
+  fill(ComboBox("ChooseMidiIn_PopMenu"), rows.inputs);
+  fill(ComboBox("ChooseMidiOut_PopMenu"), rows.outputs);
+}
+
+void Window1::CopyTargetReset() {
+  SelectItem(ComboBox("PresetCopy_CmbBox"), 0);
+  SelectItem(ComboBox("SongCopy_CmbBox"), 0);
+  SelectItem(ComboBox("SetCopy_CmbBox"), 0);
+  M.PresetCopy = 0;
+  M.SongCopy = 0;
+  M.SetCopy = 0;
+}
+
+Window5* Window1::InfoWindow() const { return info_.data(); }
+
+bool Window1::_HelpInfo_Action() {
+  if (!info_) {
+    info_ = new Window5(this);
+    const void* owner = info_.data();
+    connect(info_.data(), &Window5::closed, this, [this, owner] {
+      // A closing INFO window is deleted later; the next "Info" makes a new one.
+      if (info_.data() == owner) info_ = nullptr;
+      UnlockTabPanel(owner);
+    });
+  }
+  LockTabPanel(info_.data());
+  info_->show();
+  info_->raise();
+  info_->activateWindow();
+  return true;
+}
+
+void Window1::closeEvent(QCloseEvent* event) {
+  bool mayQuit = true;
+  try {
+    mayQuit = MayDiscardImage();
+    if (mayQuit) Midi().CloseAll();
+  } catch (...) {
+    mayQuit = false;  // keep the window: nothing was confirmed
+  }
+  if (!mayQuit) {
+    event->ignore();
+    return;
+  }
+  if (info_) info_->close();
+  event->accept();
+  emit quitAccepted();
 }
 
 void Window1::InitialDisplay() {
@@ -84,9 +226,7 @@ void Window1::InitialDisplay() {
   songSet_->DisplaySongInSet();
 }
 
-void Window1::_AddControl(const std::string& name, QWidget* control) {
-  controls_[name] = control;
-}
+void Window1::_AddControl(const std::string& name, QWidget* control) { controls_[name] = control; }
 
 QWidget* Window1::_ControlByName(const std::string& name) const {
   auto it = controls_.find(name);
@@ -96,7 +236,15 @@ QWidget* Window1::_ControlByName(const std::string& name) const {
 bool Window1::Raise(const std::string& handler, const ControlEvent& event) {
   auto it = handlers_.find(handler);
   if (it == handlers_.end() || !it->second) return false;
-  return it->second(event);
+  // A handler's failure ends that event only; the editor goes on.
+  try {
+    return it->second(event);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lz9: %s failed: %s\n", handler.c_str(), e.what());
+  } catch (...) {
+    std::fprintf(stderr, "lz9: %s failed\n", handler.c_str());
+  }
+  return false;
 }
 
 void Window1::SetHandler(const std::string& name, Handler handler) {

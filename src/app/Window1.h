@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <set>
@@ -14,7 +15,9 @@
 #include "midi/MidiSystem.h"
 #include "ui/layout/ControlHost.h"
 
+class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -31,6 +34,8 @@ class LoopOrderPage;
 class GlobalPage;
 class SongSetPage;
 class MidiCommands;
+class MenuBar1;
+class Window5;
 
 class Window1 : public QMainWindow, public ControlHost {
   Q_OBJECT
@@ -88,6 +93,46 @@ class Window1 : public QMainWindow, public ControlHost {
   void AddMenuHandlers();
   void Event_Open();
 
+  // Steps of the open sequence, in the order Event_Open runs them.
+  void BuildControlTables();
+  void SetShellPictures();
+  void CreateListRows();
+  void ListMidiDevices();
+  void InitialComboBox();
+  // The copy selectors back on item 0 and the copy targets 0.
+  void CopyTargetReset();
+
+  // Menu commands by item name ("FileNew", ...). RunMenuCommand returns the
+  // command's result, false for an unknown name; no exception leaves it.
+  void _AddMenuHandler(const std::string& item, std::function<bool()> handler);
+  bool RunMenuCommand(const std::string& item);
+  MenuBar1* MenuBar() const { return menuBar_; }
+  QAction* MenuItem(const std::string& item) const;
+
+  // File commands. Each action returns true whenever it ran to its end.
+  bool _FileNew_Action();
+  bool _FileOpen_Action();
+  bool _FileSaveAs_Action();
+  bool _HelpInfo_Action();
+  void MenuNew();
+  void MenuOpen();
+  // True when the file was written; false when cancelled or failed (a failure
+  // has been reported).
+  bool MenuSaveAs();
+  // The unsaved-change question before the image is thrown away: true when the
+  // caller may go on (nothing to lose, No, or Yes and the save succeeded).
+  bool MayDiscardImage();
+
+  // The open INFO window, or nullptr.
+  Window5* InfoWindow() const;
+
+ signals:
+  // The window agreed to close: the program is to end.
+  void quitAccepted();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void CreateControlsStep(int step);  // _CreateControls0 .. _CreateControls15
 
@@ -95,6 +140,9 @@ class Window1 : public QMainWindow, public ControlHost {
   std::unordered_map<std::string, QWidget*> controls_;
   std::unordered_map<std::string, Handler> handlers_;
   std::set<const void*> tabLocks_;
+  std::unordered_map<std::string, std::function<bool()>> menuHandlers_;
+  MenuBar1* menuBar_ = nullptr;
+  QPointer<Window5> info_;
 
   std::unique_ptr<PresetPage> preset_;
   std::unique_ptr<LoopOrderPage> loopOrder_;

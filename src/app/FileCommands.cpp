@@ -1,0 +1,119 @@
+// File New, Open and Save As, and the unsaved-change question they share with
+// quitting.
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app/Window1.h"
+#include "image/DeviceImage.h"
+#include "midi/MidiCommands.h"
+
+namespace lz9 {
+namespace {
+
+const QString kSyxFilter = QStringLiteral("Syx File (*.syx)");
+const QString kSyxExtension = QStringLiteral("syx");
+const QString kSaveQuestion = QStringLiteral(" Do you want to save?");
+const QString kInvalidData = QStringLiteral("Invalid Data !!!");
+const QString kCannotRead = QStringLiteral("The file could not be read.");
+const QString kCannotWrite = QStringLiteral("The file could not be written.");
+
+}  // namespace
+
+bool Window1::MayDiscardImage() {
+  SysExChange(M);
+  if (M.ChangeCheck == 0 && M.SysExType == 0) return true;
+  switch (dialogs.YesNoCancel(kSaveQuestion)) {
+    case Answer::Yes:
+      // Keeping the edits was asked for: without a written file nothing may be lost.
+      return MenuSaveAs();
+    case Answer::No:
+      return true;
+    case Answer::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool Window1::_FileNew_Action() {
+  // The load fills the same buffers; it has to end before another image comes in.
+  if (Midi().LoadRunning()) {
+    Midi().RaiseTransferWindow();
+    return true;
+  }
+  if (MayDiscardImage()) MenuNew();
+  return true;
+}
+
+bool Window1::_FileOpen_Action() {
+  if (Midi().LoadRunning()) {
+    Midi().RaiseTransferWindow();
+    return true;
+  }
+  if (MayDiscardImage()) MenuOpen();
+  return true;
+}
+
+bool Window1::_FileSaveAs_Action() {
+  MenuSaveAs();
+  return true;
+}
+
+void Window1::MenuNew() {
+  M.SysExType = 0;
+  InitialLoad(M);
+  ArrangeData(M);
+  InitialDisplay();
+  CopyTargetReset();
+}
+
+void Window1::MenuOpen() {
+  const auto path = dialogs.OpenFile(kSyxFilter);
+  M.ErrorCheck = 0;
+  if (!path || !QFileInfo::exists(*path)) return;
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    dialogs.Message(kCannotRead);
+    return;
+  }
+  if (file.size() != kFileBytes) {
+    M.ErrorCheck = 1;
+  } else if (file.read(reinterpret_cast<char*>(M.InBuffer.data()), kFileBytes) != kFileBytes) {
+    file.close();
+    dialogs.Message(kCannotRead);
+    return;
+  }
+  file.close();
+  if (M.ErrorCheck == 1) {
+    dialogs.Message(kInvalidData);
+    return;
+  }
+  CheckInput(M);
+  if (M.ErrorCheck == 1) {
+    dialogs.Message(kInvalidData);
+    return;
+  }
+  ArrangeData(M);
+  InitialDisplay();
+  CopyTargetReset();
+  M.SysExType = 0;
+}
+
+bool Window1::MenuSaveAs() {
+  MakeOutputFile(M);
+  const auto path = dialogs.SaveFile(kSyxFilter, kSyxExtension);
+  if (!path) return false;
+  // Written whole or not at all: a failed write leaves the old file as it was.
+  QSaveFile file(*path);
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(reinterpret_cast<const char*>(M.OutBuffer.data()), kFileBytes) == kFileBytes &&
+      file.commit();
+  if (!written) {
+    file.cancelWriting();
+    dialogs.Message(kCannotWrite);
+  }
+  return written;
+}
+
+}  // namespace lz9

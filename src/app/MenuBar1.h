@@ -1,0 +1,31 @@
+// The main window's menu bar: "File", "Dump/Load" and "Help". Every menu and
+// item carries its item name as its object name, so commands are bound and
+// found by name.
+#pragma once
+
+#include <QMenuBar>
+#include <string>
+
+class QAction;
+class QMenu;
+
+namespace lz9 {
+
+class MenuBar1 : public QMenuBar {
+  Q_OBJECT
+
+ public:
+  explicit MenuBar1(QWidget* parent = nullptr);
+
+  // The menu or item of that name, nullptr when none.
+  QAction* Child(const std::string& name) const;
+
+ private:
+  void Untitled0();  // File
+  void Untitled1();  // Dump/Load
+  void Untitled2();  // Help
+  QMenu* AddMenu(const char* name, const char* text);
+  void AddItem(QMenu* menu, const char* name, const char* text);
+};
+
+}  // namespace lz9

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "app/MenuBar1.h"
+#include "app/Window5.h"
+#include "support/TestWindow.h"
+#include "ui/layout/Canvas.h"
+
+namespace lz9 {
+namespace {
+
+struct MenuCase {
+  const char* menu;
+  const char* text;
+  std::vector<std::pair<const char*, const char*>> items;  // name, text ("-": separator)
+};
+
+const MenuCase kMenus[] = {
+    {"FileMenu",
+     "File",
+     {{"FileNew", "New"},
+      {"FileOpen", "Open"},
+      {"UntitledSeparator0", "-"},
+      {"FileSaveAs", "Save As"},
+      {"UntitledSeparator1", "-"},
+      {"FileUpdate", "Update Firmware"},
+      {"UntitledSeparator2", "-"},
+      {"FileQuit", "E&xit"}}},
+    {"DataMenu",
+     "Dump/Load",
+     {{"DataDump", "DUMP (To LZ-9)"},
+      {"UntitledSeparator", "-"},
+      {"DataLoad", "LOAD (From LZ-9)"}}},
+    {"HelpMenu", "Help", {{"HelpInfo", "Info"}}},
+};
+
+TEST(Menus, TreeTextsAndNoShortcuts) {
+  TestWindow t;
+  MenuBar1* bar = t.w->MenuBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(t.w->menuBar(), bar);
+  const QList<QAction*> menus = bar->actions();
+  ASSERT_EQ(menus.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const MenuCase& c = kMenus[i];
+    SCOPED_TRACE(c.menu);
+    EXPECT_EQ(menus[i]->objectName(), c.menu);
+    EXPECT_EQ(menus[i]->text(), c.text);
+    ASSERT_NE(menus[i]->menu(), nullptr);
+    const QList<QAction*> items = menus[i]->menu()->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(c.items.size()));
+    for (size_t k = 0; k < c.items.size(); ++k) {
+      const auto& [name, text] = c.items[k];
+      EXPECT_EQ(items[k]->objectName(), name);
+      EXPECT_EQ(bar->Child(name), items[k]);
+      if (QString(text) == "-") {
+        EXPECT_TRUE(items[k]->isSeparator()) << name;
+      } else {
+        EXPECT_EQ(items[k]->text(), text);
+        EXPECT_TRUE(items[k]->shortcut().isEmpty()) << name;
+        EXPECT_TRUE(items[k]->isEnabled()) << name;
+        EXPECT_FALSE(items[k]->isCheckable()) << name;
+      }
+    }
+  }
+  EXPECT_EQ(bar->Child("NoSuchItem"), nullptr);
+}
+
+TEST(Menus, CommandsAreBoundByItemName) {
+  TestWindow t;
+  int calls = 0;
+  t.w->_AddMenuHandler("HelpInfo", [&] {
+    ++calls;
+    return true;
+  });
+  t.w->MenuItem("HelpInfo")->trigger();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(t.w->RunMenuCommand("HelpInfo"));
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(t.w->RunMenuCommand("NoSuchItem"));
+  // A failing command ends that command only.
+  t.w->_AddMenuHandler("FileNew", []() -> bool { throw std::runtime_error("boom"); });
+  EXPECT_FALSE(t.w->RunMenuCommand("FileNew"));
+  t.w->MenuItem("FileNew")->trigger();
+}
+
+struct QuitCase {
+  const char* what;
+  bool edited;
+  std::vector<Answer> answers;
+  bool saveGood;
+  bool asks;
+  bool quits;
+};
+
+const QuitCase kQuits[] = {
+    {"unchanged", false, {}, false, false, true},
+    {"edited, No", true, {Answer::No}, false, true, true},
+    {"edited, Cancel", true, {Answer::Cancel}, false, true, false},
+    {"edited, Yes, saved", true, {Answer::Yes}, true, true, true},
+    {"edited, Yes, save cancelled", true, {Answer::Yes}, false, true, false},
+};
+
+TEST(Menus, ExitAsksBeforeLosingEdits) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  for (const QuitCase& c : kQuits) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    TestWindow t;
+    t.w->show();
+    QSignalSpy quit(t.w.get(), &Window1::quitAccepted);
+    if (c.edited) t.m->SysExBuffer[7][104] ^= 1;
+    for (Answer a : c.answers) t.dialogs.yesNoCancel.push_back(a);
+    t.dialogs.savePaths.push_back(c.saveGood ? dir.filePath("out.syx") : QString());
+    t.w->MenuItem("FileQuit")->trigger();
+    EXPECT_EQ(t.dialogs.shown, c.asks ? QStringList{" Do you want to save?"} : QStringList{});
+    EXPECT_EQ(quit.count(), c.quits ? 1 : 0);
+    EXPECT_EQ(t.w->isVisible(), !c.quits);
+    EXPECT_EQ(QFile::exists(dir.filePath("out.syx")), c.saveGood);
+  }
+}
+
+TEST(Info, OneWindowWhilePagesAreLocked) {
+  TestWindow t;
+  QTabWidget* tabs = t.w->TabPanel("TabPanel1");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(t.w->RunMenuCommand("HelpInfo"));
+  EXPECT_TRUE(t.w->RunMenuCommand("HelpInfo"));
+  EXPECT_EQ(t.w->findChildren<Window5*>().size(), 1);
+  Window5* info = t.w->InfoWindow();
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_FALSE(tabs->isEnabled());
+  EXPECT_TRUE(t.w->MenuItem("FileNew")->isEnabled());
+  EXPECT_EQ(info->windowTitle(), "INFO");
+  EXPECT_EQ(info->size(), QSize(400, 180));
+  EXPECT_EQ(info->Label1()->text(), "ZOV LZ-9 EDITOR");
+  EXPECT_EQ(info->Label2()->text(), "Version : V1.40");
+  EXPECT_EQ(info->Label3()->text(), "Personal Use Only");
+  EXPECT_FALSE(info->Label4()->text().isEmpty());
+  EXPECT_EQ(info->Canvas1()->pictureName(), "Lz9Logo");
+  EXPECT_EQ(info->Canvas1()->geometry(), QRect(58, 36, 80, 80));
+  // Every text fits its label.
+  for (QLabel* l : {info->Label1(), info->Label2(), info->Label3(), info->Label4()}) {
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+  }
+
+  info->close();
+  EXPECT_TRUE(tabs->isEnabled());
+  EXPECT_EQ(t.w->InfoWindow(), nullptr);
+  // Info right after the close makes a fresh window.
+  t.w->RunMenuCommand("HelpInfo");
+  ASSERT_NE(t.w->InfoWindow(), nullptr);
+  EXPECT_TRUE(t.w->InfoWindow()->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(t.w->findChildren<Window5*>().size(), 1);
+  EXPECT_FALSE(tabs->isEnabled());
+}
+
+TEST(Info, PagesStayLockedWhileAnotherWindowHoldsThem) {
+  TestWindow t;
+  QTabWidget* tabs = t.w->TabPanel("TabPanel1");
+  ASSERT_NE(tabs, nullptr);
+  const int transfer = 0;
+  t.w->LockTabPanel(&transfer);
+  t.w->RunMenuCommand("HelpInfo");
+  t.w->InfoWindow()->close();
+  EXPECT_FALSE(tabs->isEnabled());
+  t.w->RunMenuCommand("HelpInfo");
+  t.w->UnlockTabPanel(&transfer);
+  EXPECT_FALSE(tabs->isEnabled());
+  t.w->InfoWindow()->close();
+  EXPECT_TRUE(tabs->isEnabled());
+}
+
+}  // namespace
+}  // namespace lz9
