@@ -1,17 +1,237 @@
 #include "midi/MidiCommands.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QStringList>
+
 #include "app/Window1.h"
+#include "image/DeviceImage.h"
+#include "midi/TransferWindows.h"
 
 namespace lz9 {
 
-MidiCommands::MidiCommands(Window1& w) : w_(w) { (void)w_; }
-MidiCommands::~MidiCommands() = default;
-bool MidiCommands::_DataDump_Action() { return true; }
-bool MidiCommands::_DataLoad_Action() { return true; }
-bool MidiCommands::_FileUpdate_Action() { return true; }
-bool MidiCommands::LoadRunning() const { return false; }
-bool MidiCommands::TransferRunning() const { return false; }
-void MidiCommands::RaiseTransferWindow() {}
-void MidiCommands::CloseAll() {}
+namespace {
+
+const QString kSelectOut = QStringLiteral("Select a MIDI OUT device !!!");
+const QString kSelectInOut = QStringLiteral("Select a MIDI IN / OUT device !!!");
+const QString kInvalidData = QStringLiteral("Invalid Data !!!");
+const QString kInvalidFirmware = QStringLiteral("Invalid Firmware File !!!");
+const QString kUnreadableFirmware = QStringLiteral("The firmware file cannot be read.");
+const QString kSyxFilter = QStringLiteral("Syx File (*.syx)");
+
+QString Returns(const char* what, int code) {
+  return QString::fromLatin1(what) + QStringLiteral(" returns ") + QString::number(code);
+}
+
+// Maps the popup's selected row to the device number listed there at start.
+void ChoosePort(QComboBox* popup, const int64_t (&table)[101], int64_t& id) {
+  if (popup == nullptr) return;
+  const int row = popup->currentIndex();
+  if (row < 0 || row > 100) return;
+  id = table[row];
+  popup->setEnabled(false);
+}
+
+}  // namespace
+
+QString DumpQuestion() {
+  return QStringList{QStringLiteral("The ZOV LZ-9 must be in"),
+                     QStringLiteral("        SETUP->UTILITY->MIDI SYX."),
+                     QStringLiteral("The ZOV LZ-9 data will be changed."),
+                     QStringLiteral("Do you want to continue?")}
+      .join(QLatin1Char('\n'));
+}
+
+QString LoadQuestion(bool changed) {
+  QStringList lines{QStringLiteral("The ZOV LZ-9 must be in"),
+                    QStringLiteral("        SETUP->UTILITY->MIDI SYX.")};
+  if (changed) lines << QStringLiteral("The current edit will be changed.");
+  lines << QStringLiteral("Do you want to continue?");
+  return lines.join(QLatin1Char('\n'));
+}
+
+MidiCommands::MidiCommands(Window1& w) : w_(w) {
+  w_.SetHandler("ChooseMidiIn_PopMenu_Change", [this](const ControlEvent&) {
+    try {
+      ChooseMidiIn_PopMenu_Change();
+    } catch (...) {
+    }
+    return false;
+  });
+  w_.SetHandler("ChooseMidiOut_PopMenu_Change", [this](const ControlEvent&) {
+    try {
+      ChooseMidiOut_PopMenu_Change();
+    } catch (...) {
+    }
+    return false;
+  });
+}
+
+MidiCommands::~MidiCommands() {
+  if (active_ != nullptr) {
+    TransferWindow* t = active_;
+    active_ = nullptr;
+    t->ended = nullptr;
+    t->Abort();
+    delete t;
+  }
+}
+
+void MidiCommands::ChooseMidiIn_PopMenu_Change() {
+  ChoosePort(w_.ComboBox("ChooseMidiIn_PopMenu"), w_.M.MidiInCnt, w_.M.MidiInID);
+}
+
+void MidiCommands::ChooseMidiOut_PopMenu_Change() {
+  ChoosePort(w_.ComboBox("ChooseMidiOut_PopMenu"), w_.M.MidiOutCnt, w_.M.MidiOutID);
+}
+
+bool MidiCommands::OutputChosen() const {
+  const QComboBox* p = w_.ComboBox("ChooseMidiOut_PopMenu");
+  return p != nullptr && p->currentIndex() >= 0;
+}
+
+bool MidiCommands::InputChosen() const {
+  const QComboBox* p = w_.ComboBox("ChooseMidiIn_PopMenu");
+  return p != nullptr && p->currentIndex() >= 0;
+}
+
+void MidiCommands::Start(TransferWindow* window) {
+  active_ = window;
+  window->ended = [this](TransferWindow* t) {
+    if (active_ == t) active_ = nullptr;
+    w_.UnlockTabPanel(t);
+  };
+  w_.LockTabPanel(window);
+  window->show();
+  window->raise();
+}
+
+bool MidiCommands::_DataDump_Action() {
+  try {
+    if (TransferRunning()) {
+      RaiseTransferWindow();
+      return true;
+    }
+    Module1& m = w_.M;
+    if (!OutputChosen()) {
+      w_.dialogs.Message(kSelectOut);
+      return true;
+    }
+    // A data byte above 127 would end the frame on the wire.
+    if (!ImageIsSendable(m)) {
+      w_.dialogs.Message(kInvalidData);
+      return true;
+    }
+    if (!w_.dialogs.YesNo(DumpQuestion())) return true;
+    MakeOutputFile(m);
+    // The dump sends this copy: a later Save As or Open rewrites OutBuffer.
+    std::vector<uint8_t> frames(m.OutBuffer.begin(), m.OutBuffer.begin() + kFileBytes);
+    std::unique_ptr<MidiStream> output;
+    const int result = w_.midi.OpenOutput(static_cast<int>(m.MidiOutID), kOutputBufferSize,
+                                          kOutputLatency, &output);
+    if (result != 0 || !output) {
+      w_.dialogs.Message(Returns("OpenOutput", result));
+      return true;
+    }
+    Start(new Window2(w_, std::move(frames), std::move(output)));
+  } catch (...) {
+  }
+  return true;
+}
+
+bool MidiCommands::_DataLoad_Action() {
+  try {
+    if (TransferRunning()) {
+      RaiseTransferWindow();
+      return true;
+    }
+    Module1& m = w_.M;
+    SysExChange(m);
+    if (!OutputChosen() || !InputChosen()) {
+      w_.dialogs.Message(kSelectInOut);
+      return true;
+    }
+    if (!w_.dialogs.YesNo(LoadQuestion(m.ChangeCheck == 1))) return true;
+    std::unique_ptr<MidiStream> input;
+    int result = w_.midi.OpenInput(static_cast<int>(m.MidiInID), kInputBufferSize, &input);
+    if (result != 0 || !input) {
+      w_.dialogs.Message(Returns("OpenInput", result));
+      return true;
+    }
+    input->SetFilter(kSysExOnlyFilter);
+    std::unique_ptr<MidiStream> output;
+    result = w_.midi.OpenOutput(static_cast<int>(m.MidiOutID), kOutputBufferSize, kOutputLatency,
+                                &output);
+    if (result != 0 || !output) {
+      input->Close();
+      w_.dialogs.Message(Returns("OpenOutput", result));
+      return true;
+    }
+    Start(new Window3(w_, std::move(input), std::move(output)));
+  } catch (...) {
+  }
+  return true;
+}
+
+bool MidiCommands::_FileUpdate_Action() {
+  try {
+    if (TransferRunning()) {
+      RaiseTransferWindow();
+      return true;
+    }
+    Module1& m = w_.M;
+    if (!OutputChosen()) {
+      w_.dialogs.Message(kSelectOut);
+      return true;
+    }
+    const auto path = w_.dialogs.OpenFile(kSyxFilter);
+    if (!path || path->isEmpty()) return true;
+    QFile file(*path);
+    if (!file.exists()) return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+      w_.dialogs.Message(kUnreadableFirmware);
+      return true;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+      w_.dialogs.Message(kUnreadableFirmware);
+      return true;
+    }
+    file.close();
+    const std::vector<uint8_t> bytes(data.begin(), data.end());
+    if (SplitFirmware(bytes, m) != SplitResult::Ok) {
+      w_.dialogs.Message(kInvalidFirmware);
+      return true;
+    }
+    std::unique_ptr<MidiStream> output;
+    const int result = w_.midi.OpenOutput(static_cast<int>(m.MidiOutID), kOutputBufferSize,
+                                          kOutputLatency, &output);
+    if (result != 0 || !output) {
+      w_.dialogs.Message(Returns("OpenOutput", result));
+      return true;
+    }
+    Start(new Window4(w_, std::move(output)));
+  } catch (...) {
+  }
+  return true;
+}
+
+bool MidiCommands::LoadRunning() const { return LoadWindow() != nullptr; }
+bool MidiCommands::TransferRunning() const { return active_ != nullptr; }
+
+Window2* MidiCommands::DumpWindow() const { return dynamic_cast<Window2*>(active_); }
+Window3* MidiCommands::LoadWindow() const { return dynamic_cast<Window3*>(active_); }
+Window4* MidiCommands::FirmwareWindow() const { return dynamic_cast<Window4*>(active_); }
+
+void MidiCommands::RaiseTransferWindow() {
+  if (active_ == nullptr) return;
+  active_->show();
+  active_->raise();
+  active_->activateWindow();
+}
+
+void MidiCommands::CloseAll() {
+  if (active_ != nullptr) active_->Abort();
+}
 
 }  // namespace lz9

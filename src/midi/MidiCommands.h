@@ -1,10 +1,18 @@
 #pragma once
 
+#include <QString>
+
 namespace lz9 {
 
 class Window1;
+class TransferWindow;
+class Window2;
+class Window3;
+class Window4;
 
 // The MIDI port popups and the three transfers: dump, load, firmware update.
+// One transfer runs at a time: while its window is open the transfer commands
+// bring it to the front and start nothing.
 class MidiCommands {
  public:
   explicit MidiCommands(Window1& w);
@@ -22,8 +30,28 @@ class MidiCommands {
   // Ends any transfer and closes its streams (the program is quitting).
   void CloseAll();
 
+  // The port popups' change events.
+  void ChooseMidiIn_PopMenu_Change();
+  void ChooseMidiOut_PopMenu_Change();
+
+  // The open transfer window, or nullptr.
+  TransferWindow* ActiveWindow() const { return active_; }
+  Window2* DumpWindow() const;
+  Window3* LoadWindow() const;
+  Window4* FirmwareWindow() const;
+
  private:
+  void Start(TransferWindow* window);
+  bool OutputChosen() const;
+  bool InputChosen() const;
+
   Window1& w_;
+  TransferWindow* active_ = nullptr;
 };
+
+// The confirmation before a transfer that overwrites the device's data.
+QString DumpQuestion();
+// The confirmation before a load; `changed` adds the line about the current edit.
+QString LoadQuestion(bool changed);
 
 }  // namespace lz9

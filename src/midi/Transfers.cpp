@@ -1,0 +1,317 @@
+#include "midi/Transfers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lz9 {
+
+namespace {
+
+constexpr uint8_t kF0 = 0xF0;
+constexpr uint8_t kF7 = 0xF7;
+constexpr int kDumpFrames = kRows;
+constexpr int kDumpBarMaximum = 505;
+// A Poll that keeps reporting data while Read delivers nothing must not hold
+// the user-interface thread for ever.
+constexpr int kMaxEmptyReads = 1000;
+
+std::string Percent(int64_t value) { return std::to_string(std::min<int64_t>(value, 100)) + " %"; }
+
+}  // namespace
+
+const std::vector<uint8_t>& DumpRequest() {
+  static const std::vector<uint8_t> request = {0xF0, 0x00, 0x4E, 0x17, 0x00, 0x05, 0x10, 0xF7};
+  return request;
+}
+
+int SendSysEx(MidiStream& stream, const uint8_t* message, size_t length) {
+  std::vector<uint8_t> block(kSysExSendBlockBytes, 0);
+  // The block always keeps a 0 after the message.
+  const size_t n = std::min<size_t>(length, kSysExSendBlockBytes - 1);
+  for (size_t i = 0; i < n; ++i) {
+    block[i] = message[i];
+    if (message[i] == kF7) break;
+  }
+  return stream.WriteSysEx(block);
+}
+
+void SysExAssembler::Feed(uint32_t message) {
+  const std::array<uint8_t, 4> b = {
+      static_cast<uint8_t>(message & 0xFF), static_cast<uint8_t>((message >> 8) & 0xFF),
+      static_cast<uint8_t>((message >> 16) & 0xFF), static_cast<uint8_t>((message >> 24) & 0xFF)};
+  size_t first = 0;
+  if (!reading_) {
+    // Outside a message only an event that opens one counts.
+    if (b[0] != kF0) return;
+    Store(b[0]);
+    first = 1;
+    reading_ = true;
+  }
+  for (size_t i = first; i < b.size(); ++i) {
+    Store(b[i]);
+    if (b[i] == kF7) {
+      reading_ = false;
+      return;
+    }
+  }
+}
+
+namespace {
+
+// One pass of the split; with store false it only checks the bounds.
+SplitResult SplitPass(const std::vector<uint8_t>& file, Module1* m, int64_t* line) {
+  int64_t r = 0;
+  int64_t j = 0;
+  std::array<uint8_t, 15> head{};
+  for (const uint8_t b : file) {
+    if (j < static_cast<int64_t>(head.size())) head[j] = b;
+    if (m != nullptr && r <= kFirmwareLast && j < kFirmwareRecordBytes) m->FirmwareBuffer[r][j] = b;
+    if (b != kF7) {
+      ++j;
+      continue;
+    }
+    if (j >= kFirmwareRecordBytes) return SplitResult::RecordTooLong;
+    if (r > kFirmwareLast) return SplitResult::TooManyRecords;
+    if (m != nullptr) m->FirmwareRow[r] = j;
+    const bool endRecord = j >= 15 && head[13] == 0x30 && head[14] == 0x31;
+    j = 0;
+    ++r;
+    if (endRecord) break;
+  }
+  *line = r - 1;
+  return SplitResult::Ok;
+}
+
+}  // namespace
+
+SplitResult SplitFirmware(const std::vector<uint8_t>& file, Module1& m) {
+  int64_t line = -1;
+  const SplitResult check = SplitPass(file, nullptr, &line);
+  if (check != SplitResult::Ok) return check;
+  SplitPass(file, &m, &line);
+  m.FirmwareLine = line;
+  return SplitResult::Ok;
+}
+
+// ---- dump
+
+DumpTransfer::DumpTransfer(std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output)
+    : frames_(std::move(frames)), output_(std::move(output)) {
+  frames_.resize(kFileBytes, 0);
+}
+
+DumpTransfer::~DumpTransfer() { CloseStream(); }
+
+void DumpTransfer::Event_Open() {
+  Window2Stop = 0;
+  progressMaximum = kDumpBarMaximum;
+  progressValue = 0;
+  SendCnt = 0;
+  timer2On = false;
+}
+
+void DumpTransfer::Timer1_Action() {
+  timer1On = false;
+  timer2On = true;
+}
+
+DumpTransfer::Step DumpTransfer::Timer2_Action() {
+  timer2On = false;
+  if (SendCnt < kDumpFrames && Window2Stop == 0 && output_) {
+    progressValue = static_cast<int>(SendCnt);
+    label = Percent(SendCnt / 5);
+    const int result = SendSysEx(*output_, frames_.data() + SendCnt * kFrameBytes, kFrameBytes);
+    if (result != 0) {
+      writeError = result;
+      CloseStream();
+      return Step::Ended;
+    }
+    ++SendCnt;
+    timer2On = true;
+    return Step::Continue;
+  }
+  CloseStream();
+  return Step::Ended;
+}
+
+void DumpTransfer::Abort() {
+  timer1On = timer2On = false;
+  CloseStream();
+}
+
+void DumpTransfer::CloseStream() {
+  if (output_) output_->Close();
+  output_.reset();
+}
+
+// ---- load
+
+LoadTransfer::LoadTransfer(std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output)
+    : input_(std::move(input)), output_(std::move(output)) {}
+
+LoadTransfer::~LoadTransfer() { CloseStreams(); }
+
+void LoadTransfer::Event_Open() {
+  Window3Stop = 0;
+  progressMaximum = kDumpBarMaximum;
+  progressValue = 0;
+  timer1On = true;
+  timer2On = false;
+}
+
+void LoadTransfer::Timer1_Action() {
+  timer1On = false;
+  Run1();
+  timer2On = true;
+}
+
+void LoadTransfer::Run1() {
+  const auto& request = DumpRequest();
+  if (output_) SendSysEx(*output_, request.data(), request.size());
+  timer2On = true;
+  assembler_.Reset();
+}
+
+LoadTransfer::Step LoadTransfer::Run2() {
+  if (!input_) {
+    timer2On = false;
+    return Step::Ended;
+  }
+  MidiEvent event;
+  int emptyReads = 0;
+  for (;;) {
+    const int waiting = input_->Poll();
+    if (waiting == 0) break;
+    if (waiting < 0) {
+      errorCode = waiting;
+      errorSource = "Poll";
+      break;
+    }
+    const int read = input_->Read(&event);
+    if (read < 0) {
+      errorCode = read;
+      errorSource = "Read";
+      break;
+    }
+    if (read == 1) {
+      emptyReads = 0;
+      assembler_.Feed(event.message);
+    } else if (++emptyReads >= kMaxEmptyReads) {
+      break;
+    }
+  }
+  if (errorCode != 0) {
+    timer2On = false;
+    Window3Stop = 1;
+    CloseStreams();
+    return Step::Error;
+  }
+  const int64_t count = assembler_.SysExCnt();
+  progressValue = static_cast<int>(count / 133);
+  label = Percent(count / 690);
+  if (count >= kFileBytes) {
+    timer2On = false;
+    return Step::Complete;
+  }
+  if (Window3Stop == 1) {
+    timer2On = false;
+    CloseStreams();
+    return Step::Ended;
+  }
+  return Step::Continue;
+}
+
+void LoadTransfer::Finish() {
+  Window3Stop = 1;
+  timer2On = false;
+  CloseStreams();
+}
+
+void LoadTransfer::Abort() {
+  timer1On = timer2On = false;
+  CloseStreams();
+}
+
+void LoadTransfer::CloseStreams() {
+  if (input_) input_->Close();
+  if (output_) output_->Close();
+  input_.reset();
+  output_.reset();
+}
+
+// ---- firmware
+
+FirmwareTransfer::FirmwareTransfer(const Module1& m, std::unique_ptr<MidiStream> output)
+    : m_(m), output_(std::move(output)) {}
+
+FirmwareTransfer::~FirmwareTransfer() { CloseStream(); }
+
+void FirmwareTransfer::Event_Open() {
+  Window4Stop = 0;
+  SendCnt = 0;
+  label.clear();
+  Processing = 0;
+  progressMaximum = 100;
+  progressValue = 0;
+  percent = 0;
+  timer1On = true;
+  timer2On = false;
+}
+
+void FirmwareTransfer::Timer1_Action() {
+  if (percent <= 100) {
+    progressValue = static_cast<int>(percent);
+    ++percent;
+  } else if (percent <= 130) {
+    ++percent;
+  } else {
+    timer1On = false;
+    progressValue = 0;
+    label = " The firmware file has been successfully loaded.";
+  }
+}
+
+FirmwareTransfer::Step FirmwareTransfer::PushButton2_Action() {
+  if (Processing == 1) {
+    Window4Stop = 1;
+    return Step::Continue;
+  }
+  timer1On = timer2On = false;
+  CloseStream();
+  return Step::Ended;
+}
+
+FirmwareTransfer::Step FirmwareTransfer::Timer2_Action() {
+  timer2On = false;
+  const int64_t line = std::min<int64_t>(m_.FirmwareLine, kFirmwareLast);
+  if (SendCnt <= line && SendCnt >= 0 && Window4Stop == 0 && output_) {
+    Processing = 1;
+    const int64_t p = line == 0 ? 0 : SendCnt * 102 / line;
+    progressValue = static_cast<int>(p);
+    label = Percent(p);
+    const int64_t last = std::clamp<int64_t>(m_.FirmwareRow[SendCnt], 0, kFirmwareRecordBytes - 1);
+    const int result = SendSysEx(*output_, m_.FirmwareBuffer[SendCnt].data(), last + 1);
+    if (result != 0) {
+      writeError = result;
+      CloseStream();
+      return Step::Ended;
+    }
+    ++SendCnt;
+    timer2On = true;
+    return Step::Continue;
+  }
+  CloseStream();
+  return Step::Ended;
+}
+
+void FirmwareTransfer::Abort() {
+  timer1On = timer2On = false;
+  CloseStream();
+}
+
+void FirmwareTransfer::CloseStream() {
+  if (output_) output_->Close();
+  output_.reset();
+}
+
+}  // namespace lz9

@@ -1,0 +1,153 @@
+// The transfer logic without widgets: the SysEx send block, the assembler of
+// incoming SysEx events, the firmware splitter and the three transfer state
+// machines (dump, load, firmware update). The progress windows own the timers
+// and call these one tick at a time; tests drive them the same way.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "image/Module1.h"
+#include "midi/MidiSystem.h"
+
+namespace lz9 {
+
+inline constexpr int32_t kOutputBufferSize = 10000;
+inline constexpr int32_t kOutputLatency = 0;
+inline constexpr int32_t kInputBufferSize = 100;
+inline constexpr int32_t kSysExOnlyFilter = 0x7FFFFFFE;  // every filter bit but SysEx
+inline constexpr int kSysExSendBlockBytes = 200;
+
+// F0 00 4E 17 00 05 10 F7: asks the device for its image.
+const std::vector<uint8_t>& DumpRequest();
+
+// Copies `message` (up to and including its first F7) into a fresh 200-byte
+// block, zero after the F7, and writes it at time 0. Returns the stream's result.
+int SendSysEx(MidiStream& stream, const uint8_t* message, size_t length);
+
+// Reassembles SysEx messages from events of four bytes. Every message is kept
+// from its F0 to its first F7; anything outside a message is dropped. At most
+// `capacity` bytes are kept; the count stops there.
+class SysExAssembler {
+ public:
+  explicit SysExAssembler(size_t capacity = kFileBytes) : buffer_(capacity) {}
+  void Reset() {
+    count_ = 0;
+    reading_ = false;
+  }
+  void Feed(uint32_t message);
+  int64_t SysExCnt() const { return static_cast<int64_t>(count_); }
+  bool ReadingSysEx() const { return reading_; }
+  const std::vector<uint8_t>& Buffer() const { return buffer_; }
+
+ private:
+  void Store(uint8_t b) {
+    if (count_ < buffer_.size()) buffer_[count_++] = b;
+  }
+  std::vector<uint8_t> buffer_;
+  size_t count_ = 0;
+  bool reading_ = false;
+};
+
+// The firmware file split into F7-terminated records, up to the end record.
+enum class SplitResult { Ok, RecordTooLong, TooManyRecords };
+// Checks the file against the tables' bounds first, so a refused file leaves
+// the tables as they were; on Ok fills FirmwareBuffer, FirmwareRow, FirmwareLine.
+SplitResult SplitFirmware(const std::vector<uint8_t>& file, Module1& m);
+
+// The dump: 512 frames, one per tick of the send timer.
+class DumpTransfer {
+ public:
+  enum class Step { Continue, Ended };
+  DumpTransfer(std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output);
+  ~DumpTransfer();
+  void Event_Open();
+  void Timer1_Action();
+  Step Timer2_Action();
+  void PushButton1_Action() { Window2Stop = 1; }
+  // Closes the stream now (the program is quitting).
+  void Abort();
+
+  int64_t Window2Stop = 0;
+  int64_t SendCnt = 0;
+  int progressMaximum = 100;
+  int progressValue = 50;
+  std::string label = "0 %";
+  bool timer1On = true;
+  bool timer2On = false;
+  int writeError = 0;  // the first rejected write, 0 when none
+
+ private:
+  void CloseStream();
+  std::vector<uint8_t> frames_;
+  std::unique_ptr<MidiStream> output_;
+};
+
+// The load: one request, then a drain of the input at every receive tick.
+class LoadTransfer {
+ public:
+  enum class Step { Continue, Complete, Ended, Error };
+  LoadTransfer(std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
+  ~LoadTransfer();
+  void Event_Open();
+  void Timer1_Action();  // sends the request (Run1) and starts the receive timer
+  // One receive tick: Complete when 70656 bytes are in (the caller validates
+  // and commits, then calls Finish), Ended after CANCEL, Error on a failed
+  // poll or read (streams closed, nothing stored).
+  Step Run2();
+  void PushButton2_Action() { Window3Stop = 1; }
+  void Finish();  // ends the load after its completion
+  void Abort();
+
+  const SysExAssembler& Assembler() const { return assembler_; }
+  int64_t Window3Stop = 0;
+  int progressMaximum = 100;
+  int progressValue = 50;
+  std::string label = "0 %";
+  bool timer1On = true;
+  bool timer2On = false;
+  int errorCode = 0;
+  std::string errorSource;  // "Poll" or "Read"
+
+ private:
+  void Run1();
+  void CloseStreams();
+  std::unique_ptr<MidiStream> input_;
+  std::unique_ptr<MidiStream> output_;
+  SysExAssembler assembler_;
+};
+
+// The firmware update: the loading animation, then one record per tick.
+class FirmwareTransfer {
+ public:
+  enum class Step { Continue, Ended };
+  FirmwareTransfer(const Module1& m, std::unique_ptr<MidiStream> output);
+  ~FirmwareTransfer();
+  void Event_Open();
+  void Timer1_Action();
+  void PushButton1_Action() { timer2On = true; }
+  // CANCEL: Ended when the update ends at once (nothing sent yet).
+  Step PushButton2_Action();
+  Step Timer2_Action();
+  void Abort();
+
+  int64_t percent = 0;
+  int64_t Window4Stop = 0;
+  int64_t Processing = 0;
+  int64_t SendCnt = 0;
+  int progressMaximum = 100;
+  int progressValue = 50;
+  std::string label = "Untitled";
+  bool timer1On = false;
+  bool timer2On = false;
+  int writeError = 0;
+
+ private:
+  void CloseStream();
+  const Module1& m_;
+  std::unique_ptr<MidiStream> output_;
+};
+
+}  // namespace lz9

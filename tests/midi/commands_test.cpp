@@ -1,0 +1,406 @@
+// The port popups and the three transfer commands through the main window,
+// with fake dialogs and the simulated device.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/Window1.h"
+#include "image/DeviceImage.h"
+#include "midi/MidiCommands.h"
+#include "midi/TransferWindows.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeMidiSystem.h"
+
+namespace lz9 {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+MidiDeviceInfo Dev(const char* name, bool in, bool out) { return {name, in, out}; }
+
+struct MidiWindow : testing::Test {
+  std::unique_ptr<Module1> m = std::make_unique<Module1>();
+  FakeDialogs dialogs;
+  FakeMidiSystem midi;
+  std::unique_ptr<Window1> w;
+
+  void SetUp() override {
+    // 0 in, 1 out, 2 both, 3 no description, 4 both
+    midi.devices = {Dev("In A", true, false), Dev("Out B", false, true), Dev("Both C", true, true),
+                    std::nullopt, Dev("Both E", true, true)};
+    w = std::make_unique<Window1>(*m, dialogs, midi);
+  }
+  MidiCommands& Cmd() { return w->Midi(); }
+  QComboBox* In() { return w->ComboBox("ChooseMidiIn_PopMenu"); }
+  QComboBox* Out() { return w->ComboBox("ChooseMidiOut_PopMenu"); }
+  bool TabEnabled() { return w->TabPanel("TabPanel1")->isEnabled(); }
+  void Choose(QComboBox* popup, int row, const char* handler) {
+    {
+      QSignalBlocker b(popup);
+      popup->setCurrentIndex(row);
+    }
+    w->Raise(handler, ControlEvent{});
+  }
+  void ChooseBoth() {
+    Choose(In(), 1, "ChooseMidiIn_PopMenu_Change");    // Both C, device 2
+    Choose(Out(), 2, "ChooseMidiOut_PopMenu_Change");  // Both E, device 4
+  }
+  Bytes Serialised() {
+    MakeOutputFile(*m);
+    return Bytes(m->OutBuffer.begin(), m->OutBuffer.begin() + kFileBytes);
+  }
+  void RunDump() {
+    Window2* d = Cmd().DumpWindow();
+    ASSERT_NE(d, nullptr);
+    d->Timer1_Action();
+    for (int i = 0; i < 600 && !d->Ended(); ++i) d->Timer2_Action();
+    EXPECT_TRUE(d->Ended());
+  }
+  void RunLoad(int ticks = 1) {
+    Window3* l = Cmd().LoadWindow();
+    ASSERT_NE(l, nullptr);
+    l->Timer1_Action();
+    for (int i = 0; i < ticks && !l->Ended(); ++i) l->Timer2_Action();
+  }
+};
+
+TEST_F(MidiWindow, PopupsMapRowsToDeviceNumbersAndLock) {
+  ASSERT_EQ(In()->count(), 3);
+  ASSERT_EQ(Out()->count(), 3);
+  // No selection: nothing changes and the popup stays enabled.
+  w->Raise("ChooseMidiIn_PopMenu_Change", ControlEvent{});
+  EXPECT_EQ(m->MidiInID, 0);
+  EXPECT_TRUE(In()->isEnabled());
+  struct {
+    bool input;
+    int row;
+    int64_t device;
+  } cases[] = {{true, 2, 4}, {false, 1, 2}};
+  for (const auto& c : cases) {
+    Choose(c.input ? In() : Out(), c.row,
+           c.input ? "ChooseMidiIn_PopMenu_Change" : "ChooseMidiOut_PopMenu_Change");
+    EXPECT_EQ(c.input ? m->MidiInID : m->MidiOutID, c.device);
+    EXPECT_FALSE((c.input ? In() : Out())->isEnabled());
+  }
+}
+
+TEST_F(MidiWindow, RefusalsStartNothing) {
+  struct Case {
+    const char* name;
+    bool in, out;
+    int openIn, openOut;
+    const char* command;
+    QString text;
+  };
+  const Case cases[] = {
+      {"DumpNoOut", true, false, 0, 0, "DataDump", "Select a MIDI OUT device !!!"},
+      {"FirmwareNoOut", true, false, 0, 0, "FileUpdate", "Select a MIDI OUT device !!!"},
+      {"LoadNoIn", false, true, 0, 0, "DataLoad", "Select a MIDI IN / OUT device !!!"},
+      {"LoadNoOut", true, false, 0, 0, "DataLoad", "Select a MIDI IN / OUT device !!!"},
+      {"DumpOpenFails", true, true, 0, -10000, "DataDump", "OpenOutput returns -10000"},
+      {"LoadInputFails", true, true, -7, 0, "DataLoad", "OpenInput returns -7"},
+      {"LoadOutputFails", true, true, 0, 3, "DataLoad", "OpenOutput returns 3"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    if (c.in) Choose(In(), 0, "ChooseMidiIn_PopMenu_Change");
+    if (c.out) Choose(Out(), 0, "ChooseMidiOut_PopMenu_Change");
+    midi.openInputResult = c.openIn;
+    midi.openOutputResult = c.openOut;
+    dialogs.shown.clear();
+    dialogs.yesNo = {true};
+    EXPECT_TRUE(w->RunMenuCommand(c.command));
+    ASSERT_FALSE(dialogs.shown.isEmpty()) << c.name;
+    EXPECT_EQ(dialogs.shown.last(), c.text) << c.name;
+    EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
+    EXPECT_TRUE(TabEnabled()) << c.name;
+    EXPECT_TRUE(midi.sent.empty()) << c.name;
+    EXPECT_EQ(midi.liveOutputs, 0) << c.name;
+  }
+  // The input opened before a failed output open was closed, not left open.
+  EXPECT_EQ(midi.droppedStreams, 0);
+}
+
+TEST_F(MidiWindow, DumpSendsTheImageAsItWasWhenConfirmed) {
+  ChooseBoth();
+  m->SysExBuffer[7][20] = 99;
+  const Bytes expected = Serialised();
+  dialogs.yesNo = {true};
+  ASSERT_TRUE(w->RunMenuCommand("DataDump"));
+  EXPECT_EQ(dialogs.shown.last(),
+            "The ZOV LZ-9 must be in\n        SETUP->UTILITY->MIDI SYX.\nThe ZOV LZ-9 data will be "
+            "changed.\nDo you want to continue?");
+  ASSERT_EQ(midi.opens.size(), 1u);
+  EXPECT_EQ(midi.opens[0].device, 4);  // the table's device, not the row
+  EXPECT_EQ(midi.opens[0].bufferSize, 10000);
+  EXPECT_EQ(midi.opens[0].latency, 0);
+  EXPECT_FALSE(TabEnabled());
+  // A Save As during the dump rewrites OutBuffer; the device still gets the confirmed image.
+  m->SysExBuffer[7][20] = 11;
+  MakeOutputFile(*m);
+  RunDump();
+  ASSERT_EQ(midi.sent.size(), static_cast<size_t>(kRows));
+  for (int r = 0; r < kRows; ++r)
+    ASSERT_EQ(midi.sent[r].bytes,
+              Bytes(expected.begin() + r * kFrameBytes, expected.begin() + (r + 1) * kFrameBytes));
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
+  EXPECT_TRUE(TabEnabled());
+  EXPECT_EQ(midi.closedStreams, 1);
+  EXPECT_EQ(m->SysExType, 0);
+}
+
+TEST_F(MidiWindow, DumpRefusals) {
+  ChooseBoth();
+  // No: nothing opened, OutBuffer untouched.
+  m->OutBuffer[0] = 0x12;
+  EXPECT_TRUE(Cmd()._DataDump_Action());
+  EXPECT_EQ(m->OutBuffer[0], 0x12);
+  EXPECT_TRUE(midi.opens.empty());
+  // A byte above 127 would break the frame on the wire: refused before the question.
+  m->SysExBuffer[3][50] = 0xF7;
+  dialogs.shown.clear();
+  dialogs.yesNo = {true};
+  EXPECT_TRUE(Cmd()._DataDump_Action());
+  EXPECT_EQ(dialogs.shown, QStringList{"Invalid Data !!!"});
+  EXPECT_TRUE(midi.opens.empty());
+}
+
+TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
+  ChooseBoth();
+  struct {
+    const char* name;
+    int framesBeforeCancel;  // -1: the write of frame 5 fails instead
+    size_t sent;
+    QString message;
+  } cases[] = {{"CancelInFirstSecond", 0, 0, ""},
+               {"CancelDuring", 20, 20, ""},
+               {"WriteFails", -1, 5, "WriteSysEx returns -9999"}};
+  for (const auto& c : cases) {
+    midi.sent.clear();
+    midi.failWriteAt = c.framesBeforeCancel < 0 ? 5 : -1;
+    dialogs.shown.clear();
+    dialogs.yesNo = {true};
+    Cmd()._DataDump_Action();
+    Window2* d = Cmd().DumpWindow();
+    ASSERT_NE(d, nullptr) << c.name;
+    if (c.framesBeforeCancel == 0) d->PushButton1_Action();
+    d->Timer1_Action();
+    for (int i = 0; i < c.framesBeforeCancel; ++i) d->Timer2_Action();
+    if (c.framesBeforeCancel > 0) d->close();  // the window manager's close is CANCEL
+    for (int i = 0; i < 600 && !d->Ended(); ++i) d->Timer2_Action();
+    EXPECT_EQ(midi.sent.size(), c.sent) << c.name;
+    EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
+    EXPECT_TRUE(TabEnabled()) << c.name;
+    EXPECT_EQ(midi.liveOutputs, 0) << c.name;
+    EXPECT_EQ(dialogs.shown.last(), c.message.isEmpty() ? dialogs.shown.first() : c.message)
+        << c.name;
+  }
+}
+
+TEST_F(MidiWindow, LoadCommitsRedisplaysAndMarksTheImage) {
+  ChooseBoth();
+  m->SysExBuffer[5][40] = 77;
+  m->SysExBuffer[0][104] = 'Z';  // first title character of preset row 0
+  midi.answer = Serialised();
+  m->SysExBuffer[5][40] = m->SysExBufferOld[5][40];
+  m->SysExBuffer[0][104] = m->SysExBufferOld[0][104];
+  const QString lineBefore = w->ListBox("List_Preset")->item(0)->text();
+  {
+    QSignalBlocker b(w->ComboBox("PresetCopy_CmbBox"));
+    w->ComboBox("PresetCopy_CmbBox")->setCurrentIndex(9);
+  }
+  m->PresetCopy = 9;
+  dialogs.yesNo = {true};
+  ASSERT_TRUE(w->RunMenuCommand("DataLoad"));
+  EXPECT_EQ(dialogs.shown.last(),
+            "The ZOV LZ-9 must be in\n        SETUP->UTILITY->MIDI SYX.\nDo you want to continue?");
+  EXPECT_EQ(midi.filters, std::vector<int32_t>{0x7FFFFFFE});
+  EXPECT_TRUE(Cmd().LoadRunning());
+  EXPECT_FALSE(TabEnabled());
+  RunLoad();
+  EXPECT_EQ(midi.CountSent({0xF0, 0x00, 0x4E, 0x17, 0x00, 0x05, 0x10, 0xF7}), 1);
+  EXPECT_EQ(m->SysExBuffer[5][40], 77);
+  EXPECT_EQ(m->SysExBufferOld[5][40], 77);
+  EXPECT_EQ(m->SysExType, 1);
+  EXPECT_NE(w->ListBox("List_Preset")->item(0)->text(), lineBefore) << "redisplayed";
+  EXPECT_TRUE(w->ListBox("List_Preset")->item(0)->text().contains('Z'));
+  EXPECT_EQ(m->PresetCopy, 0);
+  EXPECT_EQ(w->ComboBox("PresetCopy_CmbBox")->currentIndex(), 0);
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
+  EXPECT_TRUE(TabEnabled());
+  EXPECT_EQ(midi.closedStreams, 2);
+  EXPECT_EQ(midi.droppedStreams, 0);
+  // The image came from the device: File New asks to save even without an edit.
+  dialogs.shown.clear();
+  w->RunMenuCommand("FileNew");
+  EXPECT_TRUE(dialogs.shown.contains(" Do you want to save?"));
+}
+
+TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
+  ChooseBoth();
+  Bytes good = Serialised();
+  Bytes swapped = good;
+  std::swap_ranges(swapped.begin(), swapped.begin() + kFrameBytes, swapped.begin() + kFrameBytes);
+  Bytes foreign = {0xF0, 0x41, 0xF7};
+  foreign.insert(foreign.end(), good.begin(), good.end());
+  struct {
+    const char* name;
+    Bytes answer;
+    int pollError, readError;
+    QString message;
+  } cases[] = {{"SwappedFrames", swapped, 0, 0, "Invalid Data !!!"},
+               {"ForeignSysExShifts", foreign, 0, 0, "Invalid Data !!!"},
+               {"PollError", good, -3, 0, "Poll returns -3"},
+               {"ReadError", good, 0, -5, "Read returns -5"}};
+  for (auto& c : cases) {
+    const auto before = m->SysExBuffer;
+    midi.answer = c.answer;
+    midi.pollError = midi.readError = 0;
+    dialogs.shown.clear();
+    dialogs.yesNo = {true};
+    Cmd()._DataLoad_Action();
+    midi.pollError = c.pollError;
+    midi.readError = c.readError;
+    RunLoad();
+    EXPECT_EQ(dialogs.shown.last(), c.message) << c.name;
+    EXPECT_TRUE(m->SysExBuffer == before) << c.name;
+    EXPECT_EQ(m->SysExType, 0) << c.name;
+    EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
+    EXPECT_TRUE(TabEnabled()) << c.name;
+    midi.input.clear();
+  }
+  EXPECT_EQ(midi.droppedStreams, 0);
+}
+
+TEST_F(MidiWindow, LoadQuestionNamesAnEdit) {
+  ChooseBoth();
+  m->SysExBuffer[1][1] ^= 1;
+  Cmd()._DataLoad_Action();
+  EXPECT_EQ(m->ChangeCheck, 1);
+  EXPECT_EQ(dialogs.shown.last(),
+            "The ZOV LZ-9 must be in\n        SETUP->UTILITY->MIDI SYX.\nThe current edit will be "
+            "changed.\nDo you want to continue?");
+  EXPECT_TRUE(midi.opens.empty());
+}
+
+TEST_F(MidiWindow, OneTransferAtATime) {
+  ChooseBoth();
+  midi.answerRequests = false;
+  dialogs.yesNo = {true};
+  Cmd()._DataLoad_Action();
+  TransferWindow* load = Cmd().ActiveWindow();
+  ASSERT_NE(load, nullptr);
+  const size_t opens = midi.opens.size();
+  const auto image = m->SysExBuffer;
+  dialogs.shown.clear();
+  dialogs.yesNo = {true, true, true};
+  dialogs.yesNoCancel = {Answer::No, Answer::No};
+  for (const char* c : {"DataDump", "DataLoad", "FileUpdate", "FileNew", "FileOpen"})
+    EXPECT_TRUE(w->RunMenuCommand(c)) << c;
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+  EXPECT_EQ(midi.opens.size(), opens);
+  EXPECT_EQ(Cmd().ActiveWindow(), load);
+  EXPECT_TRUE(m->SysExBuffer == image);
+  EXPECT_LE(midi.maxLiveOutputs, 1);
+}
+
+TEST_F(MidiWindow, TabPanelWaitsForInfoAndQuitClosesStreams) {
+  ChooseBoth();
+  w->RunMenuCommand("HelpInfo");
+  dialogs.yesNo = {true};
+  Cmd()._DataDump_Action();
+  ASSERT_NE(Cmd().DumpWindow(), nullptr);
+  Cmd().DumpWindow()->Timer1_Action();
+  Cmd().DumpWindow()->Timer2_Action();
+  Cmd().CloseAll();
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
+  EXPECT_EQ(midi.liveOutputs, 0);
+  EXPECT_EQ(midi.droppedStreams, 0);
+  EXPECT_FALSE(TabEnabled()) << "INFO still holds the pages";
+}
+
+// ---- firmware
+
+struct FirmwareWindow : MidiWindow {
+  QTemporaryDir dir;
+  QString Write(const Bytes& bytes) {
+    const QString path = dir.filePath(QString("f%1.syx").arg(files++));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    return path;
+  }
+  int files = 0;
+};
+
+TEST_F(FirmwareWindow, UpdateSendsTheRecords) {
+  ChooseBoth();
+  const Bytes file = {0xF0, 1, 2, 3, 0xF7, 0x42, 4, 5, 0xF7, 9, 9};
+  dialogs.openPaths = {Write(file)};
+  ASSERT_TRUE(Cmd()._FileUpdate_Action());
+  EXPECT_EQ(dialogs.filters.last(), "Syx File (*.syx)");
+  Window4* fw = Cmd().FirmwareWindow();
+  ASSERT_NE(fw, nullptr);
+  EXPECT_FALSE(TabEnabled());
+  EXPECT_EQ(fw->Label4()->text(), "");
+  for (int i = 0; i < 132; ++i) fw->Timer1_Action();
+  EXPECT_EQ(fw->Label4()->text(), " The firmware file has been successfully loaded.");
+  fw->PushButton1_Action();
+  for (int i = 0; i < 5 && !fw->Ended(); ++i) fw->Timer2_Action();
+  ASSERT_EQ(midi.sent.size(), 2u);
+  EXPECT_EQ(midi.sent[0].bytes, (Bytes{0xF0, 1, 2, 3, 0xF7}));
+  EXPECT_EQ(midi.sent[1].bytes, (Bytes{0x42, 4, 5, 0xF7}));
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
+  EXPECT_TRUE(TabEnabled());
+  EXPECT_EQ(midi.closedStreams, 1);
+}
+
+TEST_F(FirmwareWindow, RefusedFilesOpenNoWindow) {
+  ChooseBoth();
+  Bytes longRecord(200, 0x11);
+  longRecord.back() = 0xF7;
+  struct {
+    const char* name;
+    QString path;
+    QString message;  // empty: no message
+  } cases[] = {
+      {"Cancelled", QString(), ""},
+      {"Missing", dir.filePath("none.syx"), ""},
+      {"OverlongRecord", Write(longRecord), "Invalid Firmware File !!!"},
+      {"TooManyRecords", Write(Bytes(kFirmwareLast + 2, 0xF7)), "Invalid Firmware File !!!"}};
+  for (const auto& c : cases) {
+    dialogs.shown.clear();
+    dialogs.openPaths = {c.path};
+    EXPECT_TRUE(Cmd()._FileUpdate_Action());
+    if (c.message.isEmpty())
+      EXPECT_TRUE(dialogs.shown.isEmpty()) << c.name;
+    else
+      EXPECT_EQ(dialogs.shown, QStringList{c.message}) << c.name;
+    EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
+    EXPECT_TRUE(midi.opens.empty()) << c.name;
+    EXPECT_TRUE(TabEnabled()) << c.name;
+  }
+}
+
+TEST_F(FirmwareWindow, CancelBeforeUpdateClosesAtOnce) {
+  ChooseBoth();
+  dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
+  Cmd()._FileUpdate_Action();
+  ASSERT_NE(Cmd().FirmwareWindow(), nullptr);
+  Cmd().FirmwareWindow()->PushButton2_Action();
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
+  EXPECT_TRUE(midi.sent.empty());
+  EXPECT_EQ(midi.closedStreams, 1);
+  EXPECT_TRUE(TabEnabled());
+}
+
+}  // namespace
+}  // namespace lz9

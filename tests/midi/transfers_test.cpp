@@ -1,0 +1,571 @@
+// The transfer logic driven tick by tick: assembler, firmware splitter, dump,
+// load and firmware update state machines against the fake MIDI system.
+#include "midi/Transfers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/FakeMidiSystem.h"
+
+namespace lz9 {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+uint32_t Ev(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
+  return b0 | (b1 << 8) | (b2 << 16) | (static_cast<uint32_t>(b3) << 24);
+}
+
+std::unique_ptr<MidiStream> OpenOut(FakeMidiSystem& f) {
+  std::unique_ptr<MidiStream> s;
+  EXPECT_EQ(f.OpenOutput(0, kOutputBufferSize, kOutputLatency, &s), 0);
+  return s;
+}
+std::unique_ptr<MidiStream> OpenIn(FakeMidiSystem& f) {
+  std::unique_ptr<MidiStream> s;
+  EXPECT_EQ(f.OpenInput(0, kInputBufferSize, &s), 0);
+  return s;
+}
+
+// 512 well-formed frames; row r carries byte value (r + k) % 128 at data byte k.
+Bytes Frames() {
+  Bytes b(kFileBytes);
+  for (int r = 0; r < kRows; ++r) {
+    uint8_t* f = b.data() + r * kFrameBytes;
+    const uint8_t head[] = {0xF0, 0x00, 0x4E, 0x17, 0x00, 0x05, 0x7F};
+    std::copy(std::begin(head), std::end(head), f);
+    f[7] = static_cast<uint8_t>(r / 128);
+    f[8] = static_cast<uint8_t>(r % 128);
+    for (int k = 0; k < kRowBytes; ++k) f[9 + k] = static_cast<uint8_t>((r + k) % 128);
+    f[137] = 0xF7;
+  }
+  return b;
+}
+
+// ---- assembler
+
+struct AssemblerCase {
+  const char* name;
+  std::vector<uint32_t> events;
+  Bytes stored;
+  bool reading;
+};
+
+class AssemblerTest : public testing::TestWithParam<AssemblerCase> {};
+
+TEST_P(AssemblerTest, StoresWholeMessagesOnly) {
+  SysExAssembler a;
+  for (uint32_t e : GetParam().events) a.Feed(e);
+  const Bytes got(a.Buffer().begin(), a.Buffer().begin() + a.SysExCnt());
+  EXPECT_EQ(got, GetParam().stored);
+  EXPECT_EQ(a.ReadingSysEx(), GetParam().reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, AssemblerTest,
+    testing::Values(AssemblerCase{"JunkOutsideDroppedWhole",
+                                  {Ev(0x12, 0xF0, 0xF7, 0), Ev(0xF0, 1, 2, 0xF7)},
+                                  {0xF0, 1, 2, 0xF7},
+                                  false},
+                    AssemblerCase{"F0F7KeepsOutside", {Ev(0xF0, 0xF7, 9, 9)}, {0xF0, 0xF7}, false},
+                    AssemblerCase{"F7AtByte2", {Ev(0xF0, 1, 0xF7, 9)}, {0xF0, 1, 0xF7}, false},
+                    AssemblerCase{"F7AtByte3", {Ev(0xF0, 1, 2, 0xF7)}, {0xF0, 1, 2, 0xF7}, false},
+                    AssemblerCase{
+                        "OpenMessageStaysInside", {Ev(0xF0, 1, 2, 3)}, {0xF0, 1, 2, 3}, true},
+                    AssemblerCase{"InsideF7FirstDropsRest",
+                                  {Ev(0xF0, 1, 2, 3), Ev(0xF7, 7, 7, 7), Ev(7, 7, 7, 7)},
+                                  {0xF0, 1, 2, 3, 0xF7},
+                                  false},
+                    AssemblerCase{"InsideF0IsData",
+                                  {Ev(0xF0, 1, 2, 3), Ev(0xF0, 4, 0xF7, 5)},
+                                  {0xF0, 1, 2, 3, 0xF0, 4, 0xF7},
+                                  false},
+                    AssemblerCase{"ForeignSysExKeptBackToBack",
+                                  {Ev(0xF0, 0x41, 0xF7, 0), Ev(0xF0, 0x00, 0x4E, 0xF7)},
+                                  {0xF0, 0x41, 0xF7, 0xF0, 0x00, 0x4E, 0xF7},
+                                  false},
+                    AssemblerCase{"BytesAfterF7InLastEvent",
+                                  {Ev(0xF0, 1, 2, 3), Ev(4, 0xF7, 0xF0, 0x11)},
+                                  {0xF0, 1, 2, 3, 4, 0xF7},
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AssemblerLimit, StoresNothingBeyondCapacity) {
+  SysExAssembler a;
+  a.Feed(Ev(0xF0, 1, 2, 3));
+  for (int i = 0; i < kFileBytes; ++i) a.Feed(Ev(0x55, 0x55, 0x55, 0x55));
+  EXPECT_EQ(a.SysExCnt(), kFileBytes);
+  EXPECT_EQ(a.Buffer().size(), static_cast<size_t>(kFileBytes));
+}
+
+// ---- firmware splitter
+
+Bytes EndRecord() {
+  Bytes r(16, 0x11);
+  r[0] = 0xF0;
+  r[13] = 0x30;
+  r[14] = 0x31;
+  r[15] = 0xF7;
+  return r;
+}
+Bytes Cat(std::initializer_list<Bytes> parts) {
+  Bytes b;
+  for (const auto& p : parts) b.insert(b.end(), p.begin(), p.end());
+  return b;
+}
+Bytes Record(size_t length) {
+  Bytes r(length, 0x22);
+  r[0] = 0xF0;
+  r.back() = 0xF7;
+  return r;
+}
+
+struct SplitCase {
+  const char* name;
+  Bytes file;
+  SplitResult result;
+  int64_t line;
+  std::vector<int64_t> rows;
+};
+
+class SplitTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitTest, SplitsIntoRecords) {
+  auto m = std::make_unique<Module1>();
+  m->FirmwareLine = 77;
+  m->FirmwareRow[0] = 77;
+  const auto& c = GetParam();
+  ASSERT_EQ(SplitFirmware(c.file, *m), c.result);
+  if (c.result != SplitResult::Ok) {
+    EXPECT_EQ(m->FirmwareLine, 77) << "a refused file leaves the tables";
+    EXPECT_EQ(m->FirmwareRow[0], 77);
+    return;
+  }
+  EXPECT_EQ(m->FirmwareLine, c.line);
+  size_t pos = 0;
+  for (size_t r = 0; r < c.rows.size(); ++r) {
+    EXPECT_EQ(m->FirmwareRow[r], c.rows[r]) << "record " << r;
+    for (int64_t j = 0; j <= c.rows[r]; ++j) EXPECT_EQ(m->FirmwareBuffer[r][j], c.file[pos++]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SplitTest,
+    testing::Values(
+        SplitCase{
+            "TwoRecords", {0xF0, 1, 2, 3, 0xF7, 0xF0, 4, 5, 6, 0xF7}, SplitResult::Ok, 1, {4, 4}},
+        SplitCase{"StrayByteStartsNextRecord",
+                  {0xF0, 1, 0xF7, 0x55, 0xF0, 2, 0xF7},
+                  SplitResult::Ok,
+                  1,
+                  {2, 3}},
+        SplitCase{
+            "EndRecordFirstStopsReading", Cat({EndRecord(), Record(5)}), SplitResult::Ok, 0, {15}},
+        SplitCase{"EndRecordAfterOthers",
+                  Cat({Record(5), EndRecord(), Record(300)}),
+                  SplitResult::Ok,
+                  1,
+                  {4, 15}},
+        SplitCase{
+            "MarkOneByteEarlyIsNoEnd",
+            Cat({Bytes{0xF0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0x30, 0x31, 1, 0xF7}, Record(5)}),
+            SplitResult::Ok,
+            1,
+            {15, 4}},
+        SplitCase{"FifteenByteRecordIsNoEnd",
+                  Cat({Bytes{0xF0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0x30, 0xF7}, Record(5)}),
+                  SplitResult::Ok,
+                  1,
+                  {14, 4}},
+        SplitCase{"BytesAfterLastF7FormNoRecord", {0xF0, 1, 0xF7, 2, 3}, SplitResult::Ok, 0, {2}},
+        SplitCase{"NoF7", {0xF0, 1, 2, 3}, SplitResult::Ok, -1, {}},
+        SplitCase{"LongTailWithoutF7IsNoRecord",
+                  Cat({Record(3), Bytes(500, 0x33)}),
+                  SplitResult::Ok,
+                  0,
+                  {2}},
+        SplitCase{"Record141Accepted", Record(141), SplitResult::Ok, 0, {140}},
+        SplitCase{
+            "Record142Refused", Cat({Record(5), Record(142)}), SplitResult::RecordTooLong, 0, {}},
+        SplitCase{"LongRecordAfterEndIgnored",
+                  Cat({EndRecord(), Record(400)}),
+                  SplitResult::Ok,
+                  0,
+                  {15}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SplitLimits, RecordCountAtTheTablesBound) {
+  auto m = std::make_unique<Module1>();
+  EXPECT_EQ(SplitFirmware(Bytes(kFirmwareLast + 1, 0xF7), *m), SplitResult::Ok);
+  EXPECT_EQ(m->FirmwareLine, kFirmwareLast);
+  EXPECT_EQ(SplitFirmware(Bytes(kFirmwareLast + 2, 0xF7), *m), SplitResult::TooManyRecords);
+  EXPECT_EQ(m->FirmwareLine, kFirmwareLast);
+}
+
+TEST(SplitLimits, SecondSplitStartsFromRowZero) {
+  auto m = std::make_unique<Module1>();
+  ASSERT_EQ(SplitFirmware(Cat({Record(5), Record(6), Record(7)}), *m), SplitResult::Ok);
+  ASSERT_EQ(SplitFirmware(Record(9), *m), SplitResult::Ok);
+  EXPECT_EQ(m->FirmwareLine, 0);
+  EXPECT_EQ(m->FirmwareRow[0], 8);
+}
+
+// ---- sending
+
+TEST(SendSysEx, OnlyTheMessageLeavesTheBlock) {
+  FakeMidiSystem f;
+  auto s = OpenOut(f);
+  const Bytes all = Frames();
+  const Bytes frame(all.begin(), all.begin() + kFrameBytes);
+  EXPECT_EQ(SendSysEx(*s, frame.data(), frame.size()), 0);
+  ASSERT_EQ(f.sent.size(), 1u);
+  EXPECT_EQ(f.sent[0].blockSize, static_cast<size_t>(kSysExSendBlockBytes));
+  EXPECT_EQ(f.sent[0].bytes, frame);
+}
+
+// ---- dump
+
+struct DumpFixture : testing::Test {
+  FakeMidiSystem f;
+  Bytes frames = Frames();
+  std::unique_ptr<DumpTransfer> d;
+  void SetUp() override {
+    d = std::make_unique<DumpTransfer>(frames, OpenOut(f));
+    d->Event_Open();
+  }
+  int RunToEnd() {
+    int ticks = 0;
+    while (d->Timer2_Action() == DumpTransfer::Step::Continue) ++ticks;
+    return ticks;
+  }
+};
+
+TEST_F(DumpFixture, SendsAll512FramesInOrderThenCloses) {
+  EXPECT_FALSE(d->timer2On);
+  d->Timer1_Action();
+  EXPECT_FALSE(d->timer1On);
+  EXPECT_TRUE(d->timer2On);
+  EXPECT_EQ(RunToEnd(), kRows);
+  ASSERT_EQ(f.sent.size(), static_cast<size_t>(kRows));
+  for (int r = 0; r < kRows; ++r) {
+    const Bytes want(frames.begin() + r * kFrameBytes, frames.begin() + (r + 1) * kFrameBytes);
+    ASSERT_EQ(f.sent[r].bytes, want) << "frame " << r;
+  }
+  EXPECT_EQ(f.closedStreams, 1);
+  EXPECT_FALSE(d->timer2On);
+}
+
+TEST_F(DumpFixture, ProgressPerFrame) {
+  struct {
+    int frame;
+    const char* label;
+  } cases[] = {{0, "0 %"}, {4, "0 %"}, {5, "1 %"}, {499, "99 %"}, {500, "100 %"}, {511, "100 %"}};
+  d->Timer1_Action();
+  int sent = 0;
+  for (const auto& c : cases) {
+    while (sent <= c.frame) {
+      d->Timer2_Action();
+      ++sent;
+    }
+    EXPECT_EQ(d->label, c.label) << c.frame;
+    EXPECT_EQ(d->progressValue, c.frame);
+  }
+  EXPECT_EQ(d->progressMaximum, 505);
+}
+
+TEST_F(DumpFixture, CancelBeforeAndDuring) {
+  struct {
+    int framesBeforeCancel;
+  } cases[] = {{0}, {10}};
+  for (const auto& c : cases) {
+    SetUp();
+    f.sent.clear();
+    f.closedStreams = 0;
+    d->Timer1_Action();
+    for (int i = 0; i < c.framesBeforeCancel; ++i) d->Timer2_Action();
+    d->PushButton1_Action();
+    EXPECT_EQ(d->Timer2_Action(), DumpTransfer::Step::Ended);
+    EXPECT_EQ(f.sent.size(), static_cast<size_t>(c.framesBeforeCancel));
+    EXPECT_EQ(f.closedStreams, 1);
+  }
+}
+
+TEST_F(DumpFixture, RejectedWriteStopsTheDump) {
+  f.failWriteAt = 3;
+  d->Timer1_Action();
+  EXPECT_EQ(RunToEnd(), 3);
+  EXPECT_EQ(d->writeError, f.writeError);
+  EXPECT_EQ(f.sent.size(), 3u);
+  EXPECT_EQ(f.closedStreams, 1);
+}
+
+// ---- load
+
+struct LoadFixture : testing::Test {
+  FakeMidiSystem f;
+  std::unique_ptr<LoadTransfer> load;
+  void SetUp() override {
+    f.answer = Frames();
+    Restart();
+  }
+  void Restart() {
+    auto in = OpenIn(f);
+    load = std::make_unique<LoadTransfer>(std::move(in), OpenOut(f));
+    load->Event_Open();
+  }
+  Bytes Stored() const {
+    const auto& a = load->Assembler();
+    return Bytes(a.Buffer().begin(), a.Buffer().begin() + a.SysExCnt());
+  }
+};
+
+TEST_F(LoadFixture, RequestThenCompleteImage) {
+  EXPECT_TRUE(load->timer1On);
+  load->Timer1_Action();
+  ASSERT_EQ(f.sent.size(), 1u);
+  EXPECT_EQ(f.sent[0].bytes, DumpRequest());
+  EXPECT_EQ(f.sent[0].blockSize, static_cast<size_t>(kSysExSendBlockBytes));
+  EXPECT_TRUE(load->timer2On);
+  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
+  EXPECT_EQ(Stored(), f.answer);
+  EXPECT_EQ(load->progressValue, 531);
+  EXPECT_EQ(load->label, "100 %");
+  load->Finish();
+  EXPECT_EQ(f.closedStreams, 2);
+  EXPECT_EQ(f.droppedStreams, 0);
+}
+
+TEST_F(LoadFixture, EventStreamsAcrossTicks) {
+  const Bytes all = Frames();
+  // frame 0 cut mid-way, at an event boundary
+  const Bytes first(all.begin(), all.begin() + 68);
+  const Bytes rest(all.begin() + 68, all.end());
+  struct Case {
+    const char* name;
+    std::vector<std::vector<uint32_t>> ticks;  // events injected before each tick
+    Bytes stored;
+    LoadTransfer::Step last;
+  };
+  const auto junk = std::vector<uint32_t>{Ev(1, 2, 3, 4), Ev(0x90, 60, 100, 0)};
+  std::vector<uint32_t> firstEvents = FakeMidiSystem::Pack(first);
+  std::vector<uint32_t> restEvents;
+  {
+    // the rest continues the open message: pack without a leading F0
+    restEvents = FakeMidiSystem::Pack(rest);
+  }
+  std::vector<uint32_t> withJunk = junk;
+  for (auto e : FakeMidiSystem::Pack(all)) withJunk.push_back(e);
+  Bytes foreignThenAll = {0xF0, 0x41, 0x10, 0xF7};
+  foreignThenAll.insert(foreignThenAll.end(), all.begin(), all.end());
+  Bytes shortLast = all;
+  shortLast.erase(shortLast.end() - 2);  // the last frame lacks one data byte: 70655 bytes
+  const Case cases[] = {
+      {"FrameSplitAcrossTicks", {firstEvents, restEvents}, all, LoadTransfer::Step::Complete},
+      {"JunkBeforeImageDropped", {withJunk}, all, LoadTransfer::Step::Complete},
+      {"ForeignSysExStoredAndShifts",
+       {FakeMidiSystem::Pack(foreignThenAll)},
+       Bytes(foreignThenAll.begin(), foreignThenAll.begin() + kFileBytes),
+       LoadTransfer::Step::Complete},
+      {"ShortFrameNeverCompletes",
+       {FakeMidiSystem::Pack(shortLast)},
+       shortLast,
+       LoadTransfer::Step::Continue},
+      {"SilenceWaits", {{}, {}}, {}, LoadTransfer::Step::Continue},
+  };
+  f.answerRequests = false;
+  for (const auto& c : cases) {
+    Restart();
+    load->Timer1_Action();
+    LoadTransfer::Step step = LoadTransfer::Step::Continue;
+    for (const auto& tick : c.ticks) {
+      f.Inject(tick);
+      step = load->Run2();
+    }
+    EXPECT_EQ(step, c.last) << c.name;
+    EXPECT_EQ(Stored(), c.stored) << c.name;
+    f.input.clear();
+  }
+}
+
+TEST_F(LoadFixture, CompletesInTheTickOfTheLastByte) {
+  f.answerRequests = false;
+  load->Timer1_Action();
+  Bytes all = Frames();
+  // all but the last event of the last frame, then that event (its last data byte and F7)
+  f.InjectBytes(Bytes(all.begin(), all.end() - 2));
+  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Continue);
+  EXPECT_EQ(load->Assembler().SysExCnt(), kFileBytes - 2);
+  f.Inject({Ev(all[kFileBytes - 2], 0xF7, 0, 0)});
+  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
+}
+
+TEST_F(LoadFixture, CancelEndsUnlessTheImageIsAlreadyWaiting) {
+  // CANCEL before the request: the request still goes out, the first tick ends the load.
+  f.answerRequests = false;
+  load->PushButton2_Action();
+  load->Timer1_Action();
+  EXPECT_EQ(f.CountSent(DumpRequest()), 1);
+  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Ended);
+  EXPECT_EQ(f.closedStreams, 2);
+  // CANCEL while the whole image waits: that tick completes it.
+  f.answerRequests = true;
+  Restart();
+  load->Timer1_Action();
+  load->PushButton2_Action();
+  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
+}
+
+TEST_F(LoadFixture, PollOrReadErrorEndsTheLoad) {
+  struct {
+    int poll, read;
+    const char* source;
+  } cases[] = {{-3, 0, "Poll"}, {0, -4, "Read"}};
+  for (const auto& c : cases) {
+    f.pollError = 0;
+    f.readError = 0;
+    Restart();
+    f.closedStreams = 0;
+    load->Timer1_Action();
+    f.pollError = c.poll;
+    f.readError = c.read;
+    EXPECT_EQ(load->Run2(), LoadTransfer::Step::Error);
+    EXPECT_EQ(load->errorSource, c.source);
+    EXPECT_EQ(load->errorCode, c.poll + c.read);
+    EXPECT_EQ(f.closedStreams, 2);
+    EXPECT_FALSE(load->timer2On);
+  }
+}
+
+TEST_F(LoadFixture, ProgressTable) {
+  struct {
+    int count, bar;
+    const char* label;
+  } cases[] = {{0, 0, "0 %"}, {690, 5, "1 %"}, {505 * 133, 505, "97 %"}, {69000, 518, "100 %"}};
+  f.answerRequests = false;
+  for (const auto& c : cases) {
+    Restart();
+    load->Timer1_Action();
+    if (c.count > 0) {
+      Bytes b(c.count, 0x01);
+      b[0] = 0xF0;
+      f.InjectBytes(b);
+    }
+    load->Run2();
+    EXPECT_EQ(load->progressValue, c.bar) << c.count;
+    EXPECT_EQ(load->label, c.label) << c.count;
+    f.input.clear();
+  }
+}
+
+// ---- firmware update
+
+struct FirmwareFixture : testing::Test {
+  FakeMidiSystem f;
+  std::unique_ptr<Module1> m = std::make_unique<Module1>();
+  std::unique_ptr<FirmwareTransfer> t;
+  void Start(const Bytes& file) {
+    ASSERT_EQ(SplitFirmware(file, *m), SplitResult::Ok);
+    t = std::make_unique<FirmwareTransfer>(*m, OpenOut(f));
+    t->Event_Open();
+  }
+};
+
+TEST_F(FirmwareFixture, AnimationFillsHoldsAndEmpties) {
+  Start(Record(5));
+  EXPECT_EQ(t->label, "");
+  EXPECT_TRUE(t->timer1On);
+  for (int i = 0; i < 101; ++i) t->Timer1_Action();
+  EXPECT_EQ(t->progressValue, 100);
+  for (int i = 0; i < 30; ++i) t->Timer1_Action();
+  EXPECT_TRUE(t->timer1On);
+  EXPECT_EQ(t->progressValue, 100);
+  t->Timer1_Action();
+  EXPECT_FALSE(t->timer1On);
+  EXPECT_EQ(t->progressValue, 0);
+  EXPECT_EQ(t->label, " The firmware file has been successfully loaded.");
+}
+
+TEST_F(FirmwareFixture, SendsEveryRecordByteForByteWithProgress) {
+  Bytes file;
+  for (int i = 0; i < 1001; ++i) {
+    Bytes r = Record(3 + i % 100);
+    r[0] = static_cast<uint8_t>(i % 2 ? 0xF0 : 0x42);  // the first byte is sent as read
+    file.insert(file.end(), r.begin(), r.end());
+  }
+  Start(file);
+  t->PushButton1_Action();
+  EXPECT_TRUE(t->timer2On);
+  struct {
+    int record;
+    const char* label;
+    int bar;
+  } cases[] = {
+      {0, "0 %", 0}, {9, "0 %", 0}, {10, "1 %", 1}, {981, "100 %", 100}, {1000, "100 %", 102}};
+  int next = 0;
+  for (const auto& c : cases) {
+    while (next <= c.record) {
+      ASSERT_EQ(t->Timer2_Action(), FirmwareTransfer::Step::Continue);
+      ++next;
+    }
+    EXPECT_EQ(t->label, c.label) << c.record;
+    EXPECT_EQ(t->progressValue, c.bar) << c.record;
+  }
+  EXPECT_EQ(t->Timer2_Action(), FirmwareTransfer::Step::Ended);
+  ASSERT_EQ(f.sent.size(), 1001u);
+  size_t pos = 0;
+  for (const auto& s : f.sent) {
+    const Bytes want(file.begin() + pos, file.begin() + pos + s.bytes.size());
+    ASSERT_EQ(s.bytes, want);
+    pos += s.bytes.size();
+  }
+  EXPECT_EQ(pos, file.size());
+  EXPECT_EQ(f.closedStreams, 1);
+}
+
+TEST_F(FirmwareFixture, EndsAndCancels) {
+  struct Case {
+    const char* name;
+    Bytes file;
+    int ticksBeforeCancel;  // -1: no cancel
+    bool pressUpdate;
+    size_t sent;
+  };
+  const Case cases[] = {
+      {"OneRecord", Record(5), -1, true, 1},
+      {"NoRecordClosesAtFirstTick", Bytes{1, 2, 3}, -1, true, 0},
+      {"CancelBeforeUpdate", Record(5), 0, false, 0},
+      {"CancelAfterUpdateBeforeTick", Record(5), 0, true, 0},
+      {"CancelWhileSending", Cat({Record(5), Record(5), Record(5), Record(5)}), 2, true, 2},
+  };
+  for (const auto& c : cases) {
+    f.sent.clear();
+    f.closedStreams = 0;
+    Start(c.file);
+    if (c.pressUpdate) t->PushButton1_Action();
+    bool ended = false;
+    if (c.ticksBeforeCancel >= 0) {
+      for (int i = 0; i < c.ticksBeforeCancel; ++i) t->Timer2_Action();
+      ended = t->PushButton2_Action() == FirmwareTransfer::Step::Ended;
+      EXPECT_EQ(ended, c.ticksBeforeCancel == 0) << c.name;
+    }
+    while (!ended) ended = t->Timer2_Action() == FirmwareTransfer::Step::Ended;
+    EXPECT_EQ(f.sent.size(), c.sent) << c.name;
+    EXPECT_EQ(f.closedStreams, 1) << c.name;
+  }
+}
+
+TEST_F(FirmwareFixture, RejectedWriteStops) {
+  Start(Cat({Record(5), Record(5), Record(5)}));
+  f.failWriteAt = 1;
+  t->PushButton1_Action();
+  EXPECT_EQ(t->Timer2_Action(), FirmwareTransfer::Step::Continue);
+  EXPECT_EQ(t->Timer2_Action(), FirmwareTransfer::Step::Ended);
+  EXPECT_EQ(t->writeError, f.writeError);
+  EXPECT_EQ(f.sent.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lz9
