@@ -1,0 +1,83 @@
+#include "ui/layout/Widgets.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <algorithm>
+
+namespace lz9 {
+
+QRect TabPanelWidget::PageRect() {
+  ensurePolished();
+  QStyleOptionTabWidgetFrame option;
+  initStyleOption(&option);
+  return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+}
+
+void TabPanelWidget::LayOutPages() {
+  ensurePolished();
+  QStyleOptionTabWidgetFrame option;
+  initStyleOption(&option);
+  tabBar()->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this));
+  const QRect pages = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+  if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    stack->setGeometry(pages);
+  }
+  // Hidden pages only get their size when first selected; give every page its size now.
+  for (int i = 0; i < count(); ++i) widget(i)->setGeometry(QRect(QPoint(0, 0), pages.size()));
+}
+
+QFont FitLabel::PaintFont() const {
+  QFont f = font();
+  const int available = contentsRect().width();
+  if (wordWrap() || text().isEmpty() || available <= 0 ||
+      QFontMetrics(f).horizontalAdvance(text()) <= available) {
+    return f;
+  }
+  for (int stretch = 98; stretch >= 60; stretch -= 2) {
+    f.setStretch(stretch);
+    if (QFontMetrics(f).horizontalAdvance(text()) <= available) break;
+  }
+  return f;
+}
+
+void FitLabel::paintEvent(QPaintEvent* event) {
+  const QFont f = PaintFont();
+  if (f == font()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  p.setFont(f);
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+  p.drawText(contentsRect(), static_cast<int>(alignment()), text());
+}
+
+CellPaintDelegate::CellPaintDelegate(CellHook hook, QObject* parent)
+    : QStyledItemDelegate(parent), hook_(std::move(hook)) {}
+
+void CellPaintDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  if (hook_) {
+    painter->save();
+    hook_(painter, index.row(), index.column(), option.rect);
+    painter->restore();
+  }
+  QStyledItemDelegate::paint(painter, option, index);
+}
+
+KeyReleaseFilter::KeyReleaseFilter(std::function<void(const QString&)> onRelease, QObject* parent)
+    : QObject(parent), onRelease_(std::move(onRelease)) {}
+
+bool KeyReleaseFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease && onRelease_) {
+    onRelease_(static_cast<QKeyEvent*>(event)->text());
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace lz9

@@ -1,0 +1,66 @@
+// Small widget pieces the control factory needs beyond the stock Qt widgets.
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <functional>
+
+class QPainter;
+
+namespace lz9 {
+
+// A tab panel whose pages get their final geometry at once, not only when the panel is first
+// shown, so that children placed by window coordinates land right before the window shows.
+class TabPanelWidget : public QTabWidget {
+ public:
+  using QTabWidget::QTabWidget;
+
+  // The page area in the panel's own coordinates, below the tab bar.
+  QRect PageRect();
+  // Sets the tab bar, the page stack and every page to the geometry Qt gives them on show.
+  void LayOutPages();
+};
+
+// A one-line label whose text, the row's caption or one the program sets later, is condensed
+// sideways when it would not fit its width: the layout was drawn for a narrower system
+// font than many, and a cut caption reads wrong. The height of the text stays as given.
+class FitLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  // The font the current text is painted in.
+  QFont PaintFont() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Paints a list cell: first the cell hook (painter, row, column, cell area), then the default
+// item (text and selection) on top.
+class CellPaintDelegate : public QStyledItemDelegate {
+ public:
+  using CellHook = std::function<void(QPainter*, int row, int column, const QRect& cell)>;
+  CellPaintDelegate(CellHook hook, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+
+ private:
+  CellHook hook_;
+};
+
+// Calls `onRelease` with the key's text for every key release in the watched widget.
+class KeyReleaseFilter : public QObject {
+ public:
+  KeyReleaseFilter(std::function<void(const QString&)> onRelease, QObject* parent);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(const QString&)> onRelease_;
+};
+
+}  // namespace lz9

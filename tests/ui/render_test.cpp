@@ -1,0 +1,130 @@
+// Renders the window's three pages to PNG files for a look by eye (set LZ9_RENDER_DIR), and
+// checks what a look would catch: captions cut off, controls outside their group.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "support/TestWindow.h"
+#include "ui/layout/ControlTable.h"
+#include "ui/layout/Widgets.h"
+
+namespace lz9 {
+namespace {
+
+class ShownWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    t_ = new TestWindow;
+    t_->w->show();
+  }
+  static void TearDownTestSuite() {
+    delete t_;
+    t_ = nullptr;
+  }
+  static TestWindow* t_;
+};
+TestWindow* ShownWindow::t_ = nullptr;
+
+TEST_F(ShownWindow, RendersEachPage) {
+  const QString dir = qEnvironmentVariable("LZ9_RENDER_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "set LZ9_RENDER_DIR to write the pictures";
+  QDir().mkpath(dir);
+  QTabWidget* tabs = t_->w->TabPanel("TabPanel1");
+  QTabWidget* inner = t_->w->TabPanel("TabPanel2");
+  ASSERT_TRUE(tabs && inner);
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    EXPECT_TRUE(t_->w->grab().save(dir + QStringLiteral("/page%1.png").arg(page + 1)));
+  }
+  tabs->setCurrentIndex(0);
+  inner->setCurrentIndex(1);
+  EXPECT_TRUE(t_->w->grab().save(dir + QStringLiteral("/page1-cc.png")));
+  inner->setCurrentIndex(0);
+  // Close-ups, twice the size, of the places where controls stand close together.
+  struct Crop {
+    int page;
+    QRect area;
+    const char* file;
+  };
+  const Crop crops[] = {{0, QRect(300, 100, 370, 430), "zoom-preset"},
+                        {2, QRect(40, 120, 840, 60), "zoom-song-headings"},
+                        {2, QRect(40, 470, 840, 60), "zoom-set-headings"},
+                        {1, QRect(400, 560, 380, 150), "zoom-midi-band"}};
+  for (const Crop& c : crops) {
+    tabs->setCurrentIndex(c.page);
+    const QPixmap shot = t_->w->ContentArea()->grab(c.area);
+    EXPECT_TRUE(shot.scaled(shot.size() * 2).save(dir + "/" + c.file + ".png"));
+  }
+  tabs->setCurrentIndex(0);
+}
+
+// A caption that does not fit its control is cut on screen.
+TEST_F(ShownWindow, CaptionsFitTheirControls) {
+  for (const ControlRow& row : ControlTable()) {
+    SCOPED_TRACE(row.name);
+    QWidget* c = t_->w->_ControlByName(row.name);
+    ASSERT_NE(c, nullptr);
+    const QString caption = QString::fromUtf8(row.caption);
+    const QFontMetrics fm(c->font());
+    if (auto* label = qobject_cast<QLabel*>(c)) {
+      if (label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(row.width), row.height + 2);
+      } else {
+        // Labels condense a text that is too wide when they paint it.
+        auto* fit = dynamic_cast<FitLabel*>(label);
+        ASSERT_NE(fit, nullptr);
+        EXPECT_LE(QFontMetrics(fit->PaintFont()).horizontalAdvance(label->text()), row.width);
+      }
+      EXPECT_LE(fm.ascent() + fm.descent(), row.height);
+    } else if (qobject_cast<QGroupBox*>(c)) {
+      EXPECT_LE(fm.horizontalAdvance(caption), row.width - 12);
+    } else if (qobject_cast<QPushButton*>(c)) {
+      EXPECT_LE(fm.horizontalAdvance(caption), row.width - 6);
+      EXPECT_LE(fm.height(), row.height);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(c)) {
+      const QFontMetrics tm(tabs->tabBar()->font());
+      for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_GE(tabs->tabBar()->tabRect(i).width(), tm.horizontalAdvance(tabs->tabText(i)))
+            << tabs->tabText(i).toStdString();
+      }
+    }
+  }
+}
+
+// Nothing sticks out of its group box or tab page, where it would be clipped.
+TEST_F(ShownWindow, ControlsLieInsideTheirParent) {
+  QTabWidget* tabs = t_->w->TabPanel("TabPanel1");
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    for (const ControlRow& row : ControlTable()) {
+      QWidget* c = t_->w->_ControlByName(row.name);
+      ASSERT_NE(c, nullptr) << row.name;
+      if (!c->isVisible()) continue;
+      QRect used = c->geometry();
+      // A left-aligned label's box may reach past its group as long as its text does not.
+      if (auto* label = dynamic_cast<FitLabel*>(c)) {
+        if (label->alignment() & Qt::AlignLeft) {
+          const int text = QFontMetrics(label->PaintFont()).horizontalAdvance(label->text());
+          used.setWidth(std::min(used.width(), text));
+        }
+      }
+      EXPECT_TRUE(c->parentWidget()->rect().contains(used))
+          << row.name << " sticks out of " << row.parent;
+    }
+  }
+  tabs->setCurrentIndex(0);
+}
+
+}  // namespace
+}  // namespace lz9
