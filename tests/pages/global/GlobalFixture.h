@@ -1,0 +1,68 @@
+// A main window built as the program builds it. User actions are played by
+// setting a selector's text with its signals blocked and then raising the
+// named handler once, as the window's bindings do.
+#pragma once
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "image/Module1.h"
+#include "pages/global/GlobalPage.h"
+#include "pages/global/GlobalRecord.h"
+#include "support/TestWindow.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace lz9 {
+
+using Row = std::array<uint8_t, kRowBytes + 1>;
+
+// The utility selectors in byte order of row 511.
+inline const char* const kUtilityBoxes[kUtilitySettings] = {
+    "UtilOpMode_CmbBox",        "UtilClickless_CmbBox",    "UtilMutePosition_CmbBox",
+    "UtilMaxBankNum_CmbBox",    "UtilDupPcSend_CmbBox",    "UtilTempoSyncWith_CmbBox",
+    "UtilTempoSyncTime_CmbBox", "UtilXpdlRate_CmbBox",     "UtilFs1_CmbBox",
+    "UtilFs2_CmbBox",           "UtilFs3_CmbBox",          "UtilFs4_CmbBox",
+    "UtilLp8Return_CmbBox",     "UtilLp9Return_CmbBox",    "UtilLp9SendSprit_CmbBox",
+    "UtilHoldIa2Mute_CmbBox",   "UtilGlobalPreset_CmbBox", "UtilLpOnMute_CmbBox",
+    "UtilGroupSelect_CmbBox"};
+
+class GlobalFixture {
+ public:
+  TestWindow t;
+  Window1& w = *t.w;
+  Module1& m = *t.m;
+
+  GlobalPage& page() { return w.Global(); }
+  QComboBox* Box(const std::string& name) { return w.ComboBox(name); }
+  static std::string CcBox(int source, int field) {
+    return std::string("Cc") + GlobalSourceName(source) + GlobalFieldName(field) + "_CmbBox";
+  }
+
+  // The user leaves `text` in a selector (typed or chosen).
+  void Enter(const std::string& box, const QString& text) {
+    QComboBox* b = Box(box);
+    {
+      const QSignalBlocker block(b);
+      b->setEditText(text);
+    }
+    ControlEvent e;
+    e.control = b;
+    w.Raise(box + "_TextChanged", e);
+  }
+
+  uint8_t& G(int byte) { return m.SysExBuffer[kGlobalRow][byte]; }
+  uint8_t& U(int byte) { return m.SysExBuffer[kUtilityRow][byte]; }
+  Row GlobalRow() const { return m.SysExBuffer[kGlobalRow]; }
+  Row UtilityRow() const { return m.SysExBuffer[kUtilityRow]; }
+
+  void ShowBoth() {
+    page().DisplayGlobalComboBox();
+    page().DisplayUtiliity();
+  }
+};
+
+}  // namespace lz9
