@@ -2,9 +2,11 @@
 
 #include <QListWidget>
 #include <cstdio>
+#include <utility>
 
 #include "app/Pictures.h"
 #include "app/Window1.h"
+#include "pages/looporder/LoopOrderOps.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {
@@ -33,6 +35,20 @@ LoopOrderPage::LoopOrderPage(Window1& w) : w_(w) {
         return false;
       });
     }
+  }
+  const std::pair<const char*, int64_t> buttons[] = {{"LeftShiftBtn_Action", kOrderLeft},
+                                                     {"RightShiftBtn_Action", kOrderRight},
+                                                     {"SpillOverBtn_Action", kOrderSpill},
+                                                     {"MixBtn_Action", kOrderMix}};
+  for (const auto& [name, op] : buttons) {
+    w_.SetHandler(name, [this, op](const ControlEvent&) {
+      try {
+        OrderChange(op);
+      } catch (...) {
+        // A press must never take the window down.
+      }
+      return false;
+    });
   }
 }
 
@@ -78,6 +94,18 @@ void LoopOrderPage::DisplayLoopOrder() {
     SetBackdrop(w_.M.SelectLp_PicBox, n, shown_.order[n]);
     SetBackdrop(w_.M.SelectSg_PicBox, n, shown_.signal[n]);
   }
+}
+
+void LoopOrderPage::OrderChange(int64_t op) {
+  const OrderResult r = lz9::OrderChange(lo_, op, w_.M.ErrorCode);
+  const char* text = OrderMessage(r);
+  if (*text != '\0') w_.dialogs.Message(QString::fromUtf8(text));
+  if (r.outcome == OrderOutcome::NoSelection || r.outcome == OrderOutcome::BadChain) return;
+  LoopOrderLineCheck();
+  DisplayLoopOrder();
+  SelectCursor();
+  // Written also after a refusal, when the lines equal what the row held.
+  WriteLoopOrderLines(lo_, w_.M.SysExBuffer, SelectedPresetRow());
 }
 
 void LoopOrderPage::PaintTile(int index, const std::string& name) {

@@ -34,6 +34,9 @@ class LoopOrderPage {
   void DisplayLoopOrder();
   void SelectCursor();
   void ChangeLpImg(int64_t k);
+  // One "<<" (0), ">>" (1), "SP.OV" (2) or "MIX" (3) on the selected loop:
+  // the edit or its refusal message, the redraw and the write-back.
+  void OrderChange(int64_t op);
 
   // The names the grid shows since the last display, selection included.
   const GridPictures& Shown() const { return shown_; }
