@@ -1,5 +1,9 @@
 #include "ui/layout/Widgets.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QLineEdit>
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -78,6 +82,26 @@ bool KeyReleaseFilter::eventFilter(QObject* watched, QEvent* event) {
     onRelease_(static_cast<QKeyEvent*>(event)->text());
   }
   return QObject::eventFilter(watched, event);
+}
+
+void LazyComboBox::MakeEditable() {
+  // A line edit that already has a completer keeps the box from making its own; the
+  // stand-in is dropped right away.
+  static QCompleter* standIn = new QCompleter(QStringList{}, QCoreApplication::instance());
+  auto* edit = new QLineEdit(this);
+  edit->setCompleter(standIn);
+  setLineEdit(edit);
+  edit->setCompleter(nullptr);
+}
+
+void LazyComboBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    // The line edit takes the new font by itself; only the size hint is stale.
+    updateGeometry();
+    update();
+    return;
+  }
+  QComboBox::changeEvent(event);
 }
 
 }  // namespace lz9

@@ -1,6 +1,7 @@
 // Small widget pieces the control factory needs beyond the stock Qt widgets.
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QObject>
 #include <QStyledItemDelegate>
@@ -35,6 +36,21 @@ class FitLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// A combo box that builds its popup list only when it is first opened. The stock box builds
+// it on every font change and when it is made editable, which for the window's two hundred
+// selectors costs more than the rest of the start-up together. The popup takes the
+// application's font, which is the font every selector shows.
+class LazyComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  // Makes the box editable with a plain line edit and no completer.
+  void MakeEditable();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };
 
 // Paints a list cell: first the cell hook (painter, row, column, cell area), then the default

@@ -192,7 +192,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
       return new QLineEdit(parent);
     case Kind::ComboBox:
     case Kind::PopupMenu:
-      return new QComboBox(parent);
+      return new LazyComboBox(parent);
     case Kind::CheckBox:
       return new QCheckBox(parent);
     case Kind::ListBox:
@@ -249,7 +249,7 @@ void ApplyProperties(ControlHost& host, const ControlRow& row, QWidget* w) {
     case Kind::ComboBox: {
       auto* box = static_cast<QComboBox*>(w);
       ApplyFont(box, p, 0, false);
-      box->setEditable(true);
+      static_cast<LazyComboBox*>(box)->MakeEditable();
       box->setInsertPolicy(QComboBox::NoInsert);
       box->setCompleter(nullptr);  // no auto-completion: the typed text is checked as typed
       box->setMaxVisibleItems(20);
