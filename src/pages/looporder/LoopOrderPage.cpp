@@ -1,5 +1,6 @@
 #include "pages/looporder/LoopOrderPage.h"
 
+#include <QGroupBox>
 #include <QListWidget>
 #include <cstdio>
 #include <utility>
@@ -90,6 +91,7 @@ void LoopOrderPage::DisplayLoopOrder() {
   std::vector<std::string> wires;
   for (const Picture* p : w_.M.SelectLine_Image) wires.push_back(p ? p->name : std::string());
   shown_ = lz9::DisplayLoopOrder(lo_, wires);
+  EnsureGridJoints();
   for (int n = 0; n < kGridCells; ++n) {
     SetBackdrop(w_.M.SelectLp_PicBox, n, shown_.order[n]);
     SetBackdrop(w_.M.SelectSg_PicBox, n, shown_.signal[n]);
@@ -106,6 +108,16 @@ void LoopOrderPage::OrderChange(int64_t op) {
   SelectCursor();
   // Written also after a refusal, when the lines equal what the row held.
   WriteLoopOrderLines(lo_, w_.M.SysExBuffer, SelectedPresetRow());
+}
+
+void LoopOrderPage::EnsureGridJoints() {
+  if (joints_) return;
+  QWidget* group = w_.GroupBox("GroupBox5");
+  if (!group) return;
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : w_.M.SelectLp_PicBox) canvases.push_back(c);
+  for (Canvas* c : w_.M.SelectSg_PicBox) canvases.push_back(c);
+  joints_ = new GridJoints(group, std::move(canvases));
 }
 
 void LoopOrderPage::PaintTile(int index, const std::string& name) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
 #include <string>
 
+#include "pages/looporder/GridJoints.h"
 #include "pages/looporder/LoopOrderDisplay.h"
 #include "pages/looporder/LoopOrderModel.h"
 
@@ -43,10 +45,12 @@ class LoopOrderPage {
 
  private:
   void PaintTile(int index, const std::string& name);
+  void EnsureGridJoints();
 
   Window1& w_;
   LoopOrderModel lo_;
   GridPictures shown_;
+  QPointer<GridJoints> joints_;
 };
 
 }  // namespace lz9

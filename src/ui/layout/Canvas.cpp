@@ -14,6 +14,8 @@ void Canvas::SetBackdrop(const Picture* picture) {
   if (backdrop_ == picture) return;
   backdrop_ = picture;
   update();
+  // Whatever the parent draws in the gaps around the canvas follows the picture.
+  if (parentWidget()) parentWidget()->update(geometry().adjusted(-2, -2, 2, 2));
 }
 
 QString Canvas::pictureName() const {
