@@ -24,7 +24,7 @@ GridJoints::GridJoints(QWidget* group, std::vector<Canvas*> canvases)
 void GridJoints::paintEvent(QPaintEvent*) {
   QPainter p(this);
   for (const Canvas* c : canvases_) {
-    if (!c || !c->isVisible() || !c->Backdrop()) continue;
+    if (!c || c->isHidden() || !c->Backdrop()) continue;
     const QPixmap& pix = c->Backdrop()->pixmap;
     if (pix.isNull()) continue;
     const QRect g = c->geometry();
