@@ -32,6 +32,14 @@ class Painter {
     if (!name.empty()) g_.order[Index(x, r)] = name;
   }
   void Order(int x, int r, const char* name) { g_.order[Index(x, r)] = name; }
+  // A mixer input whose loop carries the input flag: the loop in the middle
+  // row, its dry path above it.
+  void FlaggedInput(int x, int64_t e, int inputWire, int dryWire) {
+    Wire(x, 1, inputWire);
+    Tile(x, 1, e, TileForm::Plain);
+    Wire(x, 2, dryWire);
+    Order(x, 2, "DryM");
+  }
 
  private:
   GridPictures& g_;
@@ -106,10 +114,7 @@ GridPictures DisplayLoopOrder(LoopOrderModel& lo, const std::vector<std::string>
     const Decoded main = Decode(lo, 0, j);
     if (prevMain.mixer == 1 && prevMix.mixer == 1) {
       if (input.mixer == 1) {
-        p.Wire(x, 1, 7);
-        p.Tile(x, 1, input.element, TileForm::Plain);
-        p.Wire(x, 2, 6);
-        p.Order(x, 2, "DryM");
+        p.FlaggedInput(x, input.element, 7, 6);
       } else if (input.element == kFreeInput) {
         p.Wire(x, 1, 12);
         p.Order(x, 1, "DryM");
@@ -121,10 +126,7 @@ GridPictures DisplayLoopOrder(LoopOrderModel& lo, const std::vector<std::string>
       }
     } else if (prevMain.mixer == 1) {
       if (input.mixer == 1) {
-        p.Wire(x, 1, 13);
-        p.Tile(x, 1, input.element, TileForm::Plain);
-        p.Wire(x, 2, 8);
-        p.Order(x, 2, "DryM");
+        p.FlaggedInput(x, input.element, 13, 8);
       } else if (input.element == kFreeInput) {
         p.Wire(x, 1, 6);
         p.Order(x, 1, "DryM");
@@ -136,10 +138,7 @@ GridPictures DisplayLoopOrder(LoopOrderModel& lo, const std::vector<std::string>
       p.Wire(x, 1, 1);
       p.Order(x, 1, main.element == 8 && dryFlag ? "DryS" : "DryM");
     } else if (input.mixer == 1) {
-      p.Wire(x, 1, 2);
-      p.Tile(x, 1, input.element, TileForm::Plain);
-      p.Wire(x, 2, 8);
-      p.Order(x, 2, "DryM");
+      p.FlaggedInput(x, input.element, 2, 8);
     } else {
       p.Wire(x, 1, 1);
       p.Tile(x, 1, input.element, TileForm::Plain);

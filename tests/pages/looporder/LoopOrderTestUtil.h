@@ -72,3 +72,13 @@ inline GridPictures Show(LoopOrderModel& lo, const ImageRows& image) {
 }
 
 }  // namespace lz9::test
+
+namespace lz9 {
+
+// The chains and lines every loop-order test speaks of.
+using test::kDefaultMain;
+using test::kNoMix;
+using test::Line;
+using test::Mix;
+
+}  // namespace lz9

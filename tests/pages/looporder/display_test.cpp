@@ -8,10 +8,6 @@
 namespace lz9 {
 namespace {
 
-using test::kDefaultMain;
-using test::kNoMix;
-using test::Line;
-using test::Mix;
 using Cells = std::map<std::string, std::string>;
 
 Cells With(Cells base, const Cells& changes, std::initializer_list<const char*> removed = {}) {

@@ -5,11 +5,6 @@
 namespace lz9 {
 namespace {
 
-using test::kDefaultMain;
-using test::kNoMix;
-using test::Line;
-using test::Mix;
-
 struct LineCheckCase {
   const char* name;
   int l8, l9;  // utility settings 12 and 13

@@ -5,11 +5,6 @@
 namespace lz9 {
 namespace {
 
-using test::kDefaultMain;
-using test::kNoMix;
-using test::Line;
-using test::Mix;
-
 TEST(LoopOrderConvert, SplitsEveryKindOfCode) {
   struct Case {
     int64_t code, spill, mixer, element;

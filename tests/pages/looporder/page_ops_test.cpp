@@ -1,80 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <memory>
 
-#include "LoopOrderTestUtil.h"
-#include "pages/looporder/LoopOrderPage.h"
-#include "support/TestWindow.h"
-#include "ui/layout/Canvas.h"
+#include "LoopOrderWindowTest.h"
 
 namespace lz9 {
 namespace {
 
-std::string CellName(const char* prefix, int n) {
-  char name[24];
-  std::snprintf(name, sizeof name, "%s%02d%02d_PB", prefix, n % 12, n / 12);
-  return name;
-}
-
-// The window as the program builds it; the four buttons are pressed through
-// their handlers. Where the grid or the preset list is not built, stand-ins
-// with the same names take their place.
-class LoopOrderButtonsTest : public ::testing::Test {
+// The four buttons are pressed through their handlers.
+class LoopOrderButtonsTest : public test::LoopOrderWindowTest {
  protected:
-  void SetUp() override {
-    Window1& w = *tw.w;
-    for (const char* prefix : {"Order", "Signal"}) {
-      for (int n = 0; n < kGridCells; ++n) {
-        if (!w.CanvasControl(CellName(prefix, n)))
-          w._AddControl(CellName(prefix, n), new Canvas(w.ContentArea()));
-      }
-    }
-    if (!w.ListBox("List_Preset")) {
-      auto* list = new QListWidget(w.ContentArea());
-      for (int r = 0; r <= kGlobalPresetRow; ++r) list->addItem(QString::number(r));
-      w._AddControl("List_Preset", list);
-    }
-    if (M().SelectLp_PicBox.size() != kGridCells || !M().SelectLp_PicBox[0]) {
-      M().SelectLp_PicBox.clear();
-      M().SelectSg_PicBox.clear();
-      for (int n = 0; n < kGridCells; ++n) {
-        M().SelectLp_PicBox.push_back(w.CanvasControl(CellName("Order", n)));
-        M().SelectSg_PicBox.push_back(w.CanvasControl(CellName("Signal", n)));
-      }
-    }
-    tw.dialogs.shown.clear();
-  }
-
-  Module1& M() { return *tw.m; }
   void ShowPreset(int row, const test::Line& main, const test::Line& mix) {
-    for (int s = 0; s < 11; ++s) {
-      M().SysExBuffer[row][8 + s] = static_cast<uint8_t>(main[s]);
-      M().SysExBuffer[row][20 + s] = static_cast<uint8_t>(mix[s]);
-    }
-    QListWidget* list = tw.w->ListBox("List_Preset");
-    const QSignalBlocker block(list);
-    list->setCurrentRow(row);
-    tw.w->LoopOrder().RedisplayFromImage();
-  }
-  void Click(int column, int row) {
-    char name[40];
-    std::snprintf(name, sizeof name, "Order%02d%02d_PB_MouseDown", column, row);
-    tw.w->Raise(name, ControlEvent{});
+    SetLines(row, main, mix);
+    SelectPreset(row);
   }
   bool Press(const char* handler) { return tw.w->Raise(handler, ControlEvent{}); }
-  QString Shown(int x, int r) {
-    return tw.w->CanvasControl(CellName("Order", x + 12 * r))->pictureName();
-  }
+  QString Shown(int x, int r) { return LoopOrderWindowTest::Shown("Order", x, r); }
   test::Line Stored(int row, int first) {
     test::Line l{};
     for (int s = 0; s < 11; ++s) l[s] = M().SysExBuffer[row][first + s];
     return l;
   }
-
-  TestWindow tw;
 };
 
 TEST_F(LoopOrderButtonsTest, EachButtonEditsWritesAndHighlightsTheMovedLoop) {

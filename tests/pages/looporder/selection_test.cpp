@@ -5,11 +5,6 @@
 namespace lz9 {
 namespace {
 
-using test::kDefaultMain;
-using test::kNoMix;
-using test::Line;
-using test::Mix;
-
 // A grid shown and then clicked, as the page does it.
 class SelectionTest : public ::testing::Test {
  protected:
