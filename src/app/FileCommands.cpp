@@ -35,24 +35,24 @@ bool Window1::MayDiscardImage() {
   return false;
 }
 
-bool Window1::_FileNew_Action() {
+namespace {
+
+// New and Open: the unsaved-change question, then the command that replaces the image.
+bool ReplaceImage(Window1& w, void (Window1::*command)()) {
   // The load fills the same buffers; it has to end before another image comes in.
-  if (Midi().LoadRunning()) {
-    Midi().RaiseTransferWindow();
+  if (w.Midi().LoadRunning()) {
+    w.Midi().RaiseTransferWindow();
     return true;
   }
-  if (MayDiscardImage()) MenuNew();
+  if (w.MayDiscardImage()) (w.*command)();
   return true;
 }
 
-bool Window1::_FileOpen_Action() {
-  if (Midi().LoadRunning()) {
-    Midi().RaiseTransferWindow();
-    return true;
-  }
-  if (MayDiscardImage()) MenuOpen();
-  return true;
-}
+}  // namespace
+
+bool Window1::_FileNew_Action() { return ReplaceImage(*this, &Window1::MenuNew); }
+
+bool Window1::_FileOpen_Action() { return ReplaceImage(*this, &Window1::MenuOpen); }
 
 bool Window1::_FileSaveAs_Action() {
   MenuSaveAs();

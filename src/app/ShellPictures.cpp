@@ -34,6 +34,20 @@ QFont Font(int pixelSize, int weight, qreal spacing = 0) {
   return font;
 }
 
+// A dark rounded plate on a see-through picture, shaded from `light` at `from` to the ink
+// colour at `to`; the painter is left ready to draw on the plate.
+void DrawPlate(QPainter& p, const QRectF& plate, qreal radius, const QColor& light,
+               const QPointF& from, const QPointF& to) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient bg(from, to);
+  bg.setColorAt(0, light);
+  bg.setColorAt(1, kInk);
+  p.setPen(Qt::NoPen);
+  p.setBrush(bg);
+  p.drawRoundedRect(plate, radius, radius);
+}
+
 // Two loops in a chain: the device's sign, used by the banner and the logo.
 void DrawLoopMark(QPainter& p, const QRectF& box, const QColor& line) {
   const qreal w = box.width(), h = box.height();
@@ -54,16 +68,8 @@ void DrawLoopMark(QPainter& p, const QRectF& box, const QColor& line) {
 QPixmap DrawEditor() {
   QPixmap pixmap = Blank(250, 45);
   QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-
   const QRectF plate(0.5, 0.5, 249, 31);
-  QLinearGradient bg(plate.topLeft(), plate.bottomLeft());
-  bg.setColorAt(0, QColor(0x3A, 0x3F, 0x48));
-  bg.setColorAt(1, kInk);
-  p.setPen(Qt::NoPen);
-  p.setBrush(bg);
-  p.drawRoundedRect(plate, 6, 6);
+  DrawPlate(p, plate, 6, QColor(0x3A, 0x3F, 0x48), plate.topLeft(), plate.bottomLeft());
 
   // The sign on an accent tile at the left.
   const QRectF tile(4, 4, 24, 24);
@@ -95,16 +101,8 @@ QPixmap DrawEditor() {
 QPixmap DrawLogo() {
   QPixmap pixmap = Blank(80, 80);
   QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-
   const QRectF plate(1, 1, 78, 78);
-  QLinearGradient bg(plate.topLeft(), plate.bottomRight());
-  bg.setColorAt(0, QColor(0x44, 0x4A, 0x54));
-  bg.setColorAt(1, kInk);
-  p.setPen(Qt::NoPen);
-  p.setBrush(bg);
-  p.drawRoundedRect(plate, 14, 14);
+  DrawPlate(p, plate, 14, QColor(0x44, 0x4A, 0x54), plate.topLeft(), plate.bottomRight());
 
   // A footswitch ring in the accent colour.
   const QPointF centre(40, 31);

@@ -251,33 +251,25 @@ void Window1::SetHandler(const std::string& name, Handler handler) {
   handlers_[name] = std::move(handler);
 }
 
-QTabWidget* Window1::TabPanel(const std::string& n) const {
-  return qobject_cast<QTabWidget*>(_ControlByName(n));
+namespace {
+
+// The control of that name when it is of kind T.
+template <typename T>
+T* Find(const Window1& w, const std::string& name) {
+  return qobject_cast<T*>(w._ControlByName(name));
 }
-QGroupBox* Window1::GroupBox(const std::string& n) const {
-  return qobject_cast<QGroupBox*>(_ControlByName(n));
-}
-QLabel* Window1::Label(const std::string& n) const {
-  return qobject_cast<QLabel*>(_ControlByName(n));
-}
-QLineEdit* Window1::TextField(const std::string& n) const {
-  return qobject_cast<QLineEdit*>(_ControlByName(n));
-}
-QComboBox* Window1::ComboBox(const std::string& n) const {
-  return qobject_cast<QComboBox*>(_ControlByName(n));
-}
-QCheckBox* Window1::CheckBox(const std::string& n) const {
-  return qobject_cast<QCheckBox*>(_ControlByName(n));
-}
-QListWidget* Window1::ListBox(const std::string& n) const {
-  return qobject_cast<QListWidget*>(_ControlByName(n));
-}
-QPushButton* Window1::PushButton(const std::string& n) const {
-  return qobject_cast<QPushButton*>(_ControlByName(n));
-}
-Canvas* Window1::CanvasControl(const std::string& n) const {
-  return qobject_cast<Canvas*>(_ControlByName(n));
-}
+
+}  // namespace
+
+QTabWidget* Window1::TabPanel(const std::string& n) const { return Find<QTabWidget>(*this, n); }
+QGroupBox* Window1::GroupBox(const std::string& n) const { return Find<QGroupBox>(*this, n); }
+QLabel* Window1::Label(const std::string& n) const { return Find<QLabel>(*this, n); }
+QLineEdit* Window1::TextField(const std::string& n) const { return Find<QLineEdit>(*this, n); }
+QComboBox* Window1::ComboBox(const std::string& n) const { return Find<QComboBox>(*this, n); }
+QCheckBox* Window1::CheckBox(const std::string& n) const { return Find<QCheckBox>(*this, n); }
+QListWidget* Window1::ListBox(const std::string& n) const { return Find<QListWidget>(*this, n); }
+QPushButton* Window1::PushButton(const std::string& n) const { return Find<QPushButton>(*this, n); }
+Canvas* Window1::CanvasControl(const std::string& n) const { return Find<Canvas>(*this, n); }
 
 void Window1::LockTabPanel(const void* owner) {
   tabLocks_.insert(owner);

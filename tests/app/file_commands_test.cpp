@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "image/DeviceImage.h"
+#include "midi/MidiCommands.h"
 #include "support/TestWindow.h"
 
 namespace lz9 {
@@ -275,6 +276,40 @@ TEST_F(FileCommands, FailedOrCancelledSaveLeavesNoFile) {
   t.w->_FileSaveAs_Action();
   EXPECT_EQ(t.dialogs.shown, QStringList{kCannotWrite});
   EXPECT_FALSE(QFile::exists(Path("missing/out.syx")));
+}
+
+// A load fills the buffers that File Open reads into, and commits its own image
+// at the end: New and Open wait for it instead of asking or loading.
+TEST(FileCommandsDuringLoad, NewAndOpenDoNothingWhileALoadRuns) {
+  auto m = std::make_unique<Module1>();
+  FakeDialogs dialogs;
+  FakeMidiSystem midi;
+  midi.devices = {MidiDeviceInfo{"Both", true, true}};
+  midi.answerRequests = false;  // a silent device: the load keeps running
+  Window1 w(*m, dialogs, midi);
+  for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
+    ASSERT_NE(w.ComboBox(popup), nullptr);
+    w.ComboBox(popup)->setCurrentIndex(0);
+  }
+  w.Midi().ChooseMidiIn_PopMenu_Change();
+  w.Midi().ChooseMidiOut_PopMenu_Change();
+  dialogs.yesNo = {true};
+  ASSERT_TRUE(w.RunMenuCommand("DataLoad"));
+  ASSERT_TRUE(w.Midi().LoadRunning());
+
+  m->SysExBuffer[kRow][kByte] = 'Q';
+  const ImageRows image = m->SysExBuffer;
+  dialogs.shown.clear();
+  dialogs.filters.clear();
+  for (const char* item : {"FileNew", "FileOpen"}) {
+    SCOPED_TRACE(item);
+    dialogs.yesNoCancel.push_back(Answer::No);
+    EXPECT_TRUE(w.RunMenuCommand(item));
+  }
+  EXPECT_TRUE(dialogs.shown.isEmpty());
+  EXPECT_TRUE(dialogs.filters.isEmpty());
+  EXPECT_TRUE(m->SysExBuffer == image);
+  EXPECT_TRUE(w.Midi().LoadRunning());
 }
 
 }  // namespace

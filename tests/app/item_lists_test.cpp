@@ -82,18 +82,49 @@ TEST(ItemLists, EveryListHasItsCountItemsAndNoDuplicates) {
   }
 }
 
+// Each utility setting, in the byte order of the utility row: its selector and
+// the count, first and last item of its list.
+struct UtilityCase {
+  const char* selector;
+  int count;
+  const char* first;
+  const char* last;
+};
+
+const UtilityCase kUtilities[19] = {
+    {"UtilOpMode_CmbBox", 42, "PRESET", "SET 40"},
+    {"UtilClickless_CmbBox", 3, "OFF", "ALWAYS ON"},
+    {"UtilMutePosition_CmbBox", 3, "VOL.LOOP", "NO ASSIGN"},
+    {"UtilMaxBankNum_CmbBox", 60, "1", "60"},
+    {"UtilDupPcSend_CmbBox", 2, "OFF", "ON"},
+    {"UtilTempoSyncWith_CmbBox", 4, "OFF", "MTC+F3"},
+    {"UtilTempoSyncTime_CmbBox", 3, "1 BAR", "CONTINUE"},
+    {"UtilXpdlRate_CmbBox", 50, "1 ms", "50 ms"},
+    {"UtilFs1_CmbBox", 3, "LATCHED", "REV LATCH"},
+    {"UtilFs2_CmbBox", 3, "LATCHED", "REV LATCH"},
+    {"UtilFs3_CmbBox", 3, "LATCHED", "REV LATCH"},
+    {"UtilFs4_CmbBox", 3, "LATCHED", "REV LATCH"},
+    {"UtilLp8Return_CmbBox", 2, "MONO", "STEREO"},
+    {"UtilLp9Return_CmbBox", 2, "MONO", "STEREO"},
+    {"UtilLp9SendSprit_CmbBox", 2, "OFF", "ON"},
+    {"UtilHoldIa2Mute_CmbBox", 2, "MUTE", "IA2"},
+    {"UtilGlobalPreset_CmbBox", 2, "ENABLE", "DISABLE"},
+    {"UtilLpOnMute_CmbBox", 10, "NO ASSIGN", "LOOP9"},
+    {"UtilGroupSelect_CmbBox", 7, "NO ASSIGN", "C1 TO C7"},
+};
+
 TEST(ItemLists, UtilitySettingsUseTheirLists) {
-  const ItemList expected[19] = {
-      ItemList::OpMode,        ItemList::Clickless,     ItemList::MutePosition,
-      ItemList::MaxBank,       ItemList::OffOn,         ItemList::TempoSyncWith,
-      ItemList::TempoSyncTime, ItemList::XpdlRate,      ItemList::FuncSwitch,
-      ItemList::FuncSwitch,    ItemList::FuncSwitch,    ItemList::FuncSwitch,
-      ItemList::MonoStereo,    ItemList::MonoStereo,    ItemList::OffOn,
-      ItemList::HoldIa2Mute,   ItemList::EnableDisable, ItemList::LoopOnMute,
-      ItemList::GroupSelect};
-  for (int k = 0; k < 19; ++k) EXPECT_EQ(UtilityItemList(k), expected[k]) << k;
-  EXPECT_STREQ(UtilitySelectorName(14), "UtilLp9SendSprit_CmbBox");
+  for (int k = 0; k < 19; ++k) {
+    const UtilityCase& c = kUtilities[k];
+    SCOPED_TRACE(k);
+    EXPECT_STREQ(UtilitySelectorName(k), c.selector);
+    const QStringList texts = ItemListTexts(UtilityItemList(k));
+    ASSERT_EQ(texts.size(), c.count);
+    EXPECT_EQ(texts.first(), c.first);
+    EXPECT_EQ(texts.last(), c.last);
+  }
   EXPECT_STREQ(UtilitySelectorName(19), "");
+  EXPECT_STREQ(UtilitySelectorName(-1), "");
 }
 
 // Which list each selector of the window shows.

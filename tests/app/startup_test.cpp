@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "app/Pictures.h"
+#include "pages/looporder/LoopOrderPage.h"
 #include "support/TestWindow.h"
 #include "ui/layout/Canvas.h"
 
@@ -96,6 +97,8 @@ TEST(Startup, WholeImageChangeResetsSelectionsNotPagesOrRows) {
   w.ComboBox("PresetCopy_CmbBox")->setCurrentIndex(9);
   t.m->PresetCopy = 9;
   t.m->SongCopy = 3;
+  w.LoopOrder().ChangeLpImg(0);  // the first loop of the main line
+  ASSERT_EQ(w.LoopOrder().Model().SelectBit, 1);
   for (int run = 0; run < 3; ++run) {
     w.MenuNew();
     ExpectRowCounts(w);
@@ -109,6 +112,7 @@ TEST(Startup, WholeImageChangeResetsSelectionsNotPagesOrRows) {
   EXPECT_EQ(t.m->SongCopy, 0);
   EXPECT_EQ(t.m->PresetNumber, 0);
   EXPECT_EQ(t.m->SongNumber, 0);
+  EXPECT_EQ(w.LoopOrder().Model().SelectBit, 0);
 }
 
 TEST(Startup, RedisplayChangesNoByte) {
