@@ -153,6 +153,9 @@ void GlobalPage::UtilityChanged(int64_t setting) {
   // Only this setting's byte: a stored value of another setting that has no
   // item stays as it was loaded.
   w_.M.SysExBuffer[kUtilityRow][k] = static_cast<uint8_t>(item);
+  // The loop-order editor keeps its own copy of the stereo settings (12..14).
+  LoopOrderModel& lo = w_.LoopOrder().Model();
+  for (int j = 0; j < 3; ++j) lo.LpStereo1[j] = w_.M.Utility[kLp8ReturnSetting + j];
   if (k == kLp8ReturnSetting || k == kLp9ReturnSetting) w_.LoopOrder().StereoChanged();
 }
 

@@ -263,35 +263,49 @@ TEST_F(GlobalPageTest, StereoReturnsRedrawTheLoopOrder) {
     return false;
   };
   ASSERT_TRUE(highlighted());
+  const GridPictures mono = lo.Shown();
+  auto stereoWires = [&] {
+    int n = 0;
+    for (int i = 0; i < kGridCells; ++i) n += lo.Shown().signal[i] != mono.signal[i];
+    return n;
+  };
 
+  // In the default chain L9 is the last loop: L9 stereo changes its wire
+  // alone, both stereo change the wires of both, L8 alone changes nothing.
   const struct {
     const char* box;
     const char* text;
     int entry;
     int64_t value;
-  } cases[] = {{"UtilLp8Return_CmbBox", "STEREO", 0, 1},
-               {"UtilLp9Return_CmbBox", "STEREO", 1, 1},
-               {"UtilLp8Return_CmbBox", "MONO", 0, 0},
-               {"UtilLp9Return_CmbBox", "MONO", 1, 0}};
+    int stereoWires;  // wires that differ from the all-mono grid
+  } cases[] = {
+      {"UtilLp9Return_CmbBox", "STEREO", 1, 1, 1}, {"UtilLp9Return_CmbBox", "MONO", 1, 0, 0},
+      {"UtilLp8Return_CmbBox", "STEREO", 0, 1, 0}, {"UtilLp9Return_CmbBox", "STEREO", 1, 1, 2},
+      {"UtilLp8Return_CmbBox", "MONO", 0, 0, 1},   {"UtilLp9Return_CmbBox", "MONO", 1, 0, 0},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.text);
     Enter(c.box, c.text);
     EXPECT_EQ(lo.Model().LpStereo1[c.entry], c.value);
+    EXPECT_EQ(stereoWires(), c.stereoWires);
     EXPECT_EQ(lo.Model().SelectBit, 1);
     EXPECT_TRUE(highlighted());
   }
-  // Setting 14 is for the device only: the grid's stereo view stays.
+  // Setting 14 is for the device only; the editor's copy of it follows.
   Enter("UtilLp9SendSprit_CmbBox", "ON");
-  EXPECT_EQ(lo.Model().LpStereo1[2], 0);
+  EXPECT_EQ(lo.Model().LpStereo1[2], 1);
   EXPECT_EQ(U(14), 1);
+  Enter("UtilLp9SendSprit_CmbBox", "OFF");
+  EXPECT_EQ(lo.Model().LpStereo1[2], 0);
 }
 
 struct ForeignCase {
   const char* what;
   int row;
   int byte;
-  uint8_t valid;  // a value with an item, shown first
-  uint8_t bad;    // then a value with none
+  uint8_t valid;          // a value with an item, shown first
+  const char* validText;  // as that item
+  uint8_t bad;            // then a value with none
   const char* box;
   const char* sibling;  // another field of the same record
   const char* pick;     // what the user finally picks in `box`
@@ -301,22 +315,27 @@ struct ForeignCase {
 // A stored value with no item shows no selection, even after an image that
 // had one; the byte stays until the user changes that very field.
 const ForeignCase kForeign[] = {
-    {"channel byte 40", kGlobalRow, 120, 3, 40, "MidiInCh_CmbBox", "MidiOutThru_CmbBox", "--", 16},
-    {"channel byte 17", kGlobalRow, 120, 16, 17, "MidiInCh_CmbBox", "MidiOutThru_CmbBox", "2", 1},
-    {"out/thru byte 2", kGlobalRow, 121, 1, 2, "MidiOutThru_CmbBox", "MidiInCh_CmbBox", "OUT", 0},
-    {"out/thru byte 255", kGlobalRow, 121, 1, 255, "MidiOutThru_CmbBox", "MidiInCh_CmbBox", "THRU",
+    {"channel byte 40", kGlobalRow, 120, 3, "4", 40, "MidiInCh_CmbBox", "MidiOutThru_CmbBox", "--",
+     16},
+    {"channel byte 17", kGlobalRow, 120, 16, "--", 17, "MidiInCh_CmbBox", "MidiOutThru_CmbBox", "2",
      1},
-    {"number byte 200", kGlobalRow, 13, 77, 200, "CcL4Num_CmbBox", "CcL4Ch_CmbBox", "3", 3},
-    {"number byte 128", kGlobalRow, 13, 77, 128, "CcL4Num_CmbBox", "CcL4VOff_CmbBox", "OFF", 0},
-    {"value on byte 130", kGlobalRow, 110, 5, 130, "CcMTVOn_CmbBox", "CcMTNum_CmbBox", "127", 127},
-    {"max bank byte 100", kUtilityRow, 3, 20, 100, "UtilMaxBankNum_CmbBox", "UtilFs1_CmbBox", "9",
-     8},
-    {"operate mode byte 42", kUtilityRow, 0, 41, 42, "UtilOpMode_CmbBox", "UtilFs4_CmbBox", "SONG",
-     1},
-    {"loop on mute byte 10", kUtilityRow, 17, 9, 10, "UtilLpOnMute_CmbBox", "UtilClickless_CmbBox",
-     "LOOP1", 1},
-    {"LP8 return byte 2", kUtilityRow, 12, 1, 2, "UtilLp8Return_CmbBox", "UtilLp9Return_CmbBox",
-     "MONO", 0},
+    {"out/thru byte 2", kGlobalRow, 121, 1, "THRU", 2, "MidiOutThru_CmbBox", "MidiInCh_CmbBox",
+     "OUT", 0},
+    {"out/thru byte 255", kGlobalRow, 121, 1, "THRU", 255, "MidiOutThru_CmbBox", "MidiInCh_CmbBox",
+     "THRU", 1},
+    {"number byte 200", kGlobalRow, 13, 77, "77", 200, "CcL4Num_CmbBox", "CcL4Ch_CmbBox", "3", 3},
+    {"number byte 128", kGlobalRow, 13, 77, "77", 128, "CcL4Num_CmbBox", "CcL4VOff_CmbBox", "OFF",
+     0},
+    {"value on byte 130", kGlobalRow, 110, 5, "5", 130, "CcMTVOn_CmbBox", "CcMTNum_CmbBox", "127",
+     127},
+    {"max bank byte 100", kUtilityRow, 3, 20, "21", 100, "UtilMaxBankNum_CmbBox", "UtilFs1_CmbBox",
+     "9", 8},
+    {"operate mode byte 42", kUtilityRow, 0, 41, "SET 40", 42, "UtilOpMode_CmbBox",
+     "UtilFs4_CmbBox", "SONG", 1},
+    {"loop on mute byte 10", kUtilityRow, 17, 9, "LOOP9", 10, "UtilLpOnMute_CmbBox",
+     "UtilClickless_CmbBox", "LOOP1", 1},
+    {"LP8 return byte 2", kUtilityRow, 12, 1, "STEREO", 2, "UtilLp8Return_CmbBox",
+     "UtilLp9Return_CmbBox", "MONO", 0},
 };
 
 TEST_F(GlobalPageTest, StoredValuesWithNoItemShowNothingAndStay) {
@@ -326,7 +345,7 @@ TEST_F(GlobalPageTest, StoredValuesWithNoItemShowNothingAndStay) {
     G(12) = 2;  // CC.L4 channel 3 with a plain number
     m.SysExBuffer[c.row][c.byte] = c.valid;
     ShowBoth();
-    ASSERT_GE(Box(c.box)->currentIndex(), 0);
+    ASSERT_EQ(Box(c.box)->currentText(), c.validText);
 
     m.SysExBuffer[c.row][c.byte] = c.bad;
     const Row before = m.SysExBuffer[c.row];

@@ -12,45 +12,39 @@ namespace {
 constexpr int64_t N = kNoItem;
 constexpr int64_t OFF = kGlobalOffItem;
 
-struct CodecCase {
+// One stored entry and the items its selectors show.
+struct EntryCase {
   const char* what;
   int source;
-  GlobalCcItems items;
   GlobalCcBytes bytes;
+  GlobalCcItems items;
 };
 
 // Entries as the editor writes them, read both ways.
-const CodecCase kCodecCases[] = {
-    {"default entry: ch 1, number OFF, 127, 0", 0, {0, OFF, 127, 0}, {16, 0, 127, 0}},
-    {"CC.L2 ch 3, number OFF, 100, 0", 1, {2, OFF, 100, 0}, {18, 0, 100, 0}},
+const EntryCase kCodecCases[] = {
+    {"default entry: ch 1, number OFF, 127, 0", 0, {16, 0, 127, 0}, {0, OFF, 127, 0}},
+    {"CC.L2 ch 3, number OFF, 100, 0", 1, {18, 0, 100, 0}, {2, OFF, 100, 0}},
     {"all plain zeros show number 0", 4, {0, 0, 0, 0}, {0, 0, 0, 0}},
-    {"value on OFF sets 32", 5, {3, 0, OFF, 7}, {35, 0, 0, 7}},
-    {"value off OFF sets 64", 9, {8, 127, 5, OFF}, {72, 127, 5, 0}},
-    {"CC.MT ch 16, all three OFF", kMtSource, {15, OFF, OFF, OFF}, {127, 0, 0, 0}},
+    {"value on OFF sets 32", 5, {35, 0, 0, 7}, {3, 0, OFF, 7}},
+    {"value off OFF sets 64", 9, {72, 127, 5, 0}, {8, 127, 5, OFF}},
+    {"CC.MT ch 16, all three OFF", kMtSource, {127, 0, 0, 0}, {15, OFF, OFF, OFF}},
     {"CC.MT plain values", kMtSource, {15, 127, 127, 127}, {15, 127, 127, 127}},
-    {"XPDL number OFF, max 127, min 0", kXpdlSource, {0, OFF, 127, 0}, {16, 0, 127, 0}},
+    {"XPDL number OFF, max 127, min 0", kXpdlSource, {16, 0, 127, 0}, {0, OFF, 127, 0}},
     {"XPDL plain values", kXpdlSource, {15, 5, 0, 127}, {15, 5, 0, 127}},
-    {"C7 ch 16, number 64, value off OFF", 25, {15, 64, 1, OFF}, {79, 64, 1, 0}},
+    {"C7 ch 16, number 64, value off OFF", 25, {79, 64, 1, 0}, {15, 64, 1, OFF}},
 };
 
 TEST(GlobalCcCodec, EncodesAndDecodesEditorEntries) {
-  for (const CodecCase& c : kCodecCases) {
+  for (const EntryCase& c : kCodecCases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(EncodeGlobalCc(c.items), c.bytes);
     EXPECT_EQ(DecodeGlobalCc(c.source, c.bytes), c.items);
   }
 }
 
-struct DecodeCase {
-  const char* what;
-  int source;
-  GlobalCcBytes bytes;
-  GlobalCcItems items;
-};
-
 // Stored entries the editor never writes: each field whose own bits name no
 // item shows nothing; the others still show.
-const DecodeCase kForeignEntries[] = {
+const EntryCase kForeignEntries[] = {
     {"bit 7 of the channel byte", 0, {0x83, 5, 6, 7}, {N, 5, 6, 7}},
     {"number byte 128 without flag", 0, {0, 128, 0, 0}, {0, N, 0, 0}},
     {"number byte 200 without flag", 3, {4, 200, 9, 9}, {4, N, 9, 9}},
@@ -65,7 +59,7 @@ const DecodeCase kForeignEntries[] = {
 };
 
 TEST(GlobalCcCodec, ForeignEntriesShowNoItemForTheirBadFields) {
-  for (const DecodeCase& c : kForeignEntries) {
+  for (const EntryCase& c : kForeignEntries) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(DecodeGlobalCc(c.source, c.bytes), c.items);
   }
