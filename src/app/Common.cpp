@@ -45,6 +45,9 @@ void SelectItem(QComboBox* box, long long index) {
   const QSignalBlocker block(box);
   if (index >= 0 && index < box->count()) {
     box->setCurrentIndex(static_cast<int>(index));
+    // Selecting the index the box already has leaves the line edit alone, so
+    // text the user left half-typed would outlive the redisplay.
+    if (box->lineEdit()) box->lineEdit()->setText(box->itemText(static_cast<int>(index)));
   } else {
     box->setCurrentIndex(-1);
     if (box->lineEdit()) box->lineEdit()->clear();
