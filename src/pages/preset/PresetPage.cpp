@@ -67,6 +67,22 @@ bool CheckedIndex(QComboBox* box, int& index) {
   return index >= 0;
 }
 
+// The counter counts characters as the stored title does: one outside the
+// 16-bit range is one character, not two.
+QString TitleCounter(const QString& text) {
+  return QString::number(text.toUcs4().size()) + QStringLiteral(" / 16 ");
+}
+
+// A selector's text-changed handler: the text check on the selector that
+// raised the event, then the field operation, which reads the selector anew.
+template <typename Box, typename Change>
+void SetSelectorHandler(Window1& w, const std::string& name, Box box, Change change) {
+  w.SetHandler(name + "_TextChanged", Guarded([box, change](const ControlEvent& e) {
+                 int index = -1;
+                 if (CheckedIndex(EventBox(e, box()), index)) change();
+               }));
+}
+
 }  // namespace
 
 const char* SwitchName(int sw) { return sw >= 0 && sw < kSwitchCount ? kSwitchNames[sw] : ""; }
@@ -88,35 +104,25 @@ void PresetPage::InstallHandlers() {
   // One handler per selector, all running the same field operation.
   for (int slot = 0; slot < 8; ++slot) {
     for (int field = 0; field < 4; ++field) {
-      w_.SetHandler(PcName(slot, field) + "_TextChanged",
-                    Guarded([this, slot, field](const ControlEvent& e) {
-                      int index = -1;
-                      if (CheckedIndex(EventBox(e, PcBox(slot, field)), index)) {
-                        PcChanged(slot, field);
-                      }
-                    }));
+      SetSelectorHandler(
+          w_, PcName(slot, field), [this, slot, field] { return PcBox(slot, field); },
+          [this, slot, field] { PcChanged(slot, field); });
     }
     for (int field = 0; field < 3; ++field) {
-      w_.SetHandler(CcName(slot, field) + "_TextChanged",
-                    Guarded([this, slot, field](const ControlEvent& e) {
-                      int index = -1;
-                      if (CheckedIndex(EventBox(e, CcBox(slot, field)), index)) {
-                        CcChanged(slot, field);
-                      }
-                    }));
+      SetSelectorHandler(
+          w_, CcName(slot, field), [this, slot, field] { return CcBox(slot, field); },
+          [this, slot, field] { CcChanged(slot, field); });
     }
   }
   for (int field = 0; field < 6; ++field) {
-    w_.SetHandler(XpdlName(field) + "_TextChanged", Guarded([this, field](const ControlEvent& e) {
-                    int index = -1;
-                    if (CheckedIndex(EventBox(e, XpdlBox(field)), index)) XpdlChanged(field);
-                  }));
+    SetSelectorHandler(
+        w_, XpdlName(field), [this, field] { return XpdlBox(field); },
+        [this, field] { XpdlChanged(field); });
   }
   for (int field = 0; field < 2; ++field) {
-    w_.SetHandler(BpmName(field) + "_TextChanged", Guarded([this, field](const ControlEvent& e) {
-                    int index = -1;
-                    if (CheckedIndex(EventBox(e, BpmBox(field)), index)) PresetBpmChanged(field);
-                  }));
+    SetSelectorHandler(
+        w_, BpmName(field), [this, field] { return BpmBox(field); },
+        [this, field] { PresetBpmChanged(field); });
   }
   w_.SetHandler("PresetCopy_CmbBox_TextChanged",
                 Guarded([this](const ControlEvent&) { PresetCopy_CmbBox_TextChanged(); }));
@@ -180,15 +186,12 @@ void PresetPage::DisplayPresetLists() {
 void PresetPage::DisplayPresetTitle(long long row) {
   QString title = PresetTitle(w_.M, row);
   while (title.endsWith(QLatin1Char(' '))) title.chop(1);
-  int length = static_cast<int>(title.size());
   if (QLineEdit* field = w_.TextField("TxtPresetTitle")) {
     const QSignalBlocker block(field);
     field->setText(title);
-    length = static_cast<int>(field->text().size());
+    title = field->text();
   }
-  if (QLabel* counter = w_.Label("PresetTitleNumber")) {
-    counter->setText(QString::number(length) + QStringLiteral(" / 16 "));
-  }
+  if (QLabel* counter = w_.Label("PresetTitleNumber")) counter->setText(TitleCounter(title));
 }
 
 void PresetPage::List_Preset_Change() {
@@ -223,9 +226,7 @@ void PresetPage::TxtPresetTitle_KeyUp() {
   w_.M.PresetNumber = row;
   WriteTitle(w_.M, row, text);
   RewriteLines(row, text);
-  if (QLabel* counter = w_.Label("PresetTitleNumber")) {
-    counter->setText(QString::number(text.size()) + QStringLiteral(" / 16 "));
-  }
+  if (QLabel* counter = w_.Label("PresetTitleNumber")) counter->setText(TitleCounter(text));
 }
 
 void PresetPage::DisplaySwitches() {

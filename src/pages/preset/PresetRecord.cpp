@@ -53,7 +53,37 @@ std::array<uint8_t, N> Merge(const std::array<uint8_t, N>& stored,
   return out;
 }
 
+// Encodes the edited field alone and takes from it only the bits that field
+// owns; every other bit keeps its stored value. Each slot has one item per byte.
+template <size_t N>
+std::array<uint8_t, N> EditSlot(const std::array<uint8_t, N>& stored, int field, int64_t item,
+                                std::array<uint8_t, N> (*encode)(const std::array<int64_t, N>&),
+                                const std::array<std::array<uint8_t, N>, N>& owned) {
+  if (field < 0 || field >= static_cast<int>(N)) return stored;
+  std::array<int64_t, N> items{};
+  items[field] = item;
+  return Merge(stored, encode(items), owned[field]);
+}
+
 bool SlotOk(long long row, int slot) { return IsPresetRow(row) && slot >= 0 && slot <= 7; }
+
+// The program and control changes are stored field-major: field f of slot k
+// at base[f] + k.
+template <size_t N>
+std::array<uint8_t, N> ReadFieldMajor(const Module1& m, long long row, int slot,
+                                      const std::array<int, N>& base) {
+  std::array<uint8_t, N> b{};
+  if (!SlotOk(row, slot)) return b;
+  for (size_t f = 0; f < N; ++f) b[f] = m.SysExBuffer[row][base[f] + slot];
+  return b;
+}
+
+template <size_t N>
+void WriteFieldMajor(Module1& m, long long row, int slot, const std::array<int, N>& base,
+                     const std::array<uint8_t, N>& bytes) {
+  if (!SlotOk(row, slot)) return;
+  for (size_t f = 0; f < N; ++f) m.SysExBuffer[row][base[f] + slot] = bytes[f];
+}
 
 }  // namespace
 
@@ -144,55 +174,35 @@ BpmItems DecodeBpm(const BpmBytes& bytes) {
 }
 
 PcBytes EditPc(const PcBytes& stored, int field, int64_t item) {
-  if (field < 0 || field > 3) return stored;
-  PcItems it{};
-  it[field] = item;
-  return Merge(stored, EncodePc(it), kPcOwned[field]);
+  return EditSlot(stored, field, item, EncodePc, kPcOwned);
 }
 
 CcBytes EditCc(const CcBytes& stored, int field, int64_t item) {
-  if (field < 0 || field > 2) return stored;
-  CcItems it{};
-  it[field] = item;
-  return Merge(stored, EncodeCc(it), kCcOwned[field]);
+  return EditSlot(stored, field, item, EncodeCc, kCcOwned);
 }
 
 XpdlBytes EditXpdl(const XpdlBytes& stored, int field, int64_t item) {
-  if (field < 0 || field > 5) return stored;
-  XpdlItems it{};
-  it[field] = item;
-  return Merge(stored, EncodeXpdl(it), kXpdlOwned[field]);
+  return EditSlot(stored, field, item, EncodeXpdl, kXpdlOwned);
 }
 
 BpmBytes EditBpm(const BpmBytes& stored, int field, int64_t value) {
-  if (field < 0 || field > 1) return stored;
-  BpmItems it{};
-  it[field] = value;
-  return Merge(stored, EncodeBpm(it), kBpmOwned[field]);
+  return EditSlot(stored, field, value, EncodeBpm, kBpmOwned);
 }
 
 PcBytes ReadPc(const Module1& m, long long row, int slot) {
-  PcBytes b{};
-  if (!SlotOk(row, slot)) return b;
-  for (int f = 0; f < 4; ++f) b[f] = m.SysExBuffer[row][kPcBase[f] + slot];
-  return b;
+  return ReadFieldMajor(m, row, slot, kPcBase);
 }
 
 void WritePc(Module1& m, long long row, int slot, const PcBytes& bytes) {
-  if (!SlotOk(row, slot)) return;
-  for (int f = 0; f < 4; ++f) m.SysExBuffer[row][kPcBase[f] + slot] = bytes[f];
+  WriteFieldMajor(m, row, slot, kPcBase, bytes);
 }
 
 CcBytes ReadCc(const Module1& m, long long row, int slot) {
-  CcBytes b{};
-  if (!SlotOk(row, slot)) return b;
-  for (int f = 0; f < 3; ++f) b[f] = m.SysExBuffer[row][kCcBase[f] + slot];
-  return b;
+  return ReadFieldMajor(m, row, slot, kCcBase);
 }
 
 void WriteCc(Module1& m, long long row, int slot, const CcBytes& bytes) {
-  if (!SlotOk(row, slot)) return;
-  for (int f = 0; f < 3; ++f) m.SysExBuffer[row][kCcBase[f] + slot] = bytes[f];
+  WriteFieldMajor(m, row, slot, kCcBase, bytes);
 }
 
 XpdlBytes ReadXpdl(const Module1& m, long long row) {

@@ -18,6 +18,18 @@ const uint8_t* StepBytes(const Module1& m, long long song, long long step) {
   return &m.SysExBuffer[kFirstSongRow + song][8 * step];
 }
 
+// 128 x byte `b` + byte `b + 1` of a step's entry: the step's preset (b = 0) or tempo (b = 2).
+long long StepPair(const Module1& m, long long song, long long step, int b) {
+  if (!IsSong(song) || !IsStep(step)) return -1;
+  const uint8_t* bytes = StepBytes(m, song, step);
+  return 128LL * bytes[b] + bytes[b + 1];
+}
+
+// Copies image row `from` onto row `to`, all 128 bytes.
+void CopyRow(Module1& m, int from, int to) {
+  for (int j = 0; j < kRowBytes; ++j) m.SysExBuffer[to][j] = m.SysExBuffer[from][j];
+}
+
 QString Numbered(const char* prefix, const char* prefixZero, long long number) {
   return QString::fromLatin1(number < 10 ? prefixZero : prefix) + QString::number(number);
 }
@@ -41,15 +53,11 @@ QString SongTitleChars(const Module1& m, long long song) {
 }
 
 long long StepPreset(const Module1& m, long long song, long long step) {
-  if (!IsSong(song) || !IsStep(step)) return -1;
-  const uint8_t* b = StepBytes(m, song, step);
-  return 128LL * b[0] + b[1];
+  return StepPair(m, song, step, 0);
 }
 
 long long StepTempo(const Module1& m, long long song, long long step) {
-  if (!IsSong(song) || !IsStep(step)) return -1;
-  const uint8_t* b = StepBytes(m, song, step);
-  return 128LL * b[2] + b[3];
+  return StepPair(m, song, step, 2);
 }
 
 void SetStepPreset(Module1& m, long long song, long long step, long long presetRow) {
@@ -94,17 +102,13 @@ void SetSetPositionSong(Module1& m, long long set, long long position, long long
 }
 
 void CopySongRow(Module1& m, long long from, long long to) {
-  if (!IsSong(from) || !IsSong(to)) return;
-  for (int j = 0; j < kRowBytes; ++j) {
-    m.SysExBuffer[kFirstSongRow + to][j] = m.SysExBuffer[kFirstSongRow + from][j];
-  }
+  if (IsSong(from) && IsSong(to))
+    CopyRow(m, kFirstSongRow + static_cast<int>(from), kFirstSongRow + static_cast<int>(to));
 }
 
 void CopySetRow(Module1& m, long long from, long long to) {
-  if (!IsSet(from) || !IsSet(to)) return;
-  for (int j = 0; j < kRowBytes; ++j) {
-    m.SysExBuffer[kFirstSetRow + to][j] = m.SysExBuffer[kFirstSetRow + from][j];
-  }
+  if (IsSet(from) && IsSet(to))
+    CopyRow(m, kFirstSetRow + static_cast<int>(from), kFirstSetRow + static_cast<int>(to));
 }
 
 QString SongNumberText(long long number) { return Numbered(" SONG ", " SONG 0", number); }
@@ -124,8 +128,11 @@ QString SetLine(long long set) { return SetNumberText(set + 1); }
 QString SongEntryLine(const Module1& m, int step) {
   if (!IsStep(step)) return QString();
   const long long row = m.PresetInSong[step];
-  const QString title =
-      (row >= 0 && row < kStepPresets) ? TitleChars(m, row, kPresetTitleByte) : QString();
+  return SongEntryLine(
+      step, (row >= 0 && row < kStepPresets) ? TitleChars(m, row, kPresetTitleByte) : QString());
+}
+
+QString SongEntryLine(int step, const QString& title) {
   return QStringLiteral(" PRST") + QString::number(step + 1) + QStringLiteral(" : ") + title;
 }
 

@@ -75,6 +75,8 @@ QString SetLine(long long set);
 // " PRST" + (e + 1) + " : " + the title of preset PresetInSong(e); a step
 // whose stored preset lies outside rows 0..359 shows an empty title.
 QString SongEntryLine(const Module1& m, int step);
+// The same line with a given title text (a preset title as typed on the preset page).
+QString SongEntryLine(int step, const QString& title);
 
 // The line of position p of the selected set list: the position's number and
 // the title of song SongInSet(p), or a given title text.

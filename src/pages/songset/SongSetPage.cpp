@@ -18,6 +18,40 @@ namespace {
 
 int CurrentRow(QListWidget* list) { return list ? list->currentRow() : -1; }
 
+// The selected row when it is one of the first `rows` rows, else -1.
+int SelectedRow(QListWidget* list, int rows) {
+  const int row = CurrentRow(list);
+  return row < rows ? row : -1;
+}
+
+// A double click in an "available" list: after that list's clamp, reads the selected record
+// (song or set list), its selected entry (step or position) and the chosen row, in this order;
+// `store(record, entry, chosen)` writes the assignment and gives the entry's new line, which is
+// then selected again. Does nothing when any of the three has no row.
+template <typename Store>
+void Assign(QListWidget* records, int recordCount, QListWidget* entries, int entryCount,
+            QListWidget* available, int availableCount, Store store) {
+  const int chosen = ListSelectionClamp(available, availableCount - 1);
+  const int record = SelectedRow(records, recordCount);
+  const int entry = SelectedRow(entries, entryCount);
+  if (record < 0 || entry < 0 || chosen < 0 || chosen >= availableCount) return;
+  SetRowText(entries, entry, store(record, entry, chosen));
+  SelectRow(entries, entry);
+}
+
+// Shows the entries (steps or positions) of the record selected in `records`: `entry(record, e)`
+// decodes entry e and gives its line; then the first entry is selected. Returns the record, or
+// -1 (showing nothing) when none is selected.
+template <typename Entry>
+int ShowEntries(QListWidget* records, int recordCount, QListWidget* entries, int entryCount,
+                Entry entry) {
+  const int record = SelectedRow(records, recordCount);
+  if (record < 0) return -1;
+  for (int e = 0; e < entryCount; ++e) SetRowText(entries, e, entry(record, e));
+  SelectRow(entries, 0);
+  return record;
+}
+
 }  // namespace
 
 SongSetPage::SongSetPage(Window1& w) : w_(w) {
@@ -80,14 +114,13 @@ void SongSetPage::DisplaySongTitle(long long song) {
 
 void SongSetPage::DisplayPresetInSong() {
   Module1& m = w_.M;
-  const int s = CurrentRow(w_.ListBox("List_Song"));
-  if (s < 0 || s >= kSongCount) return;
   QListWidget* steps = w_.ListBox("List_PresetInSong");
-  for (int e = 0; e < kSongSteps; ++e) {
-    m.PresetInSong[e] = StepPreset(m, s, e);
-    SetRowText(steps, e, SongEntryLine(m, e));
-  }
-  SelectRow(steps, 0);
+  const int s =
+      ShowEntries(w_.ListBox("List_Song"), kSongCount, steps, kSongSteps, [&m](int song, int e) {
+        m.PresetInSong[e] = StepPreset(m, song, e);
+        return SongEntryLine(m, e);
+      });
+  if (s < 0) return;
   // A stored preset or tempo that no row or item stands for shows no selection.
   SelectRow(w_.ListBox("List_AvPreset"), m.PresetInSong[0]);
   const int e = std::max(0, CurrentRow(steps));
@@ -97,14 +130,12 @@ void SongSetPage::DisplayPresetInSong() {
 
 void SongSetPage::DisplaySongInSet() {
   Module1& m = w_.M;
-  const int t = CurrentRow(w_.ListBox("List_Set"));
-  if (t < 0 || t >= kSetCount) return;
-  QListWidget* positions = w_.ListBox("List_SongInSet");
-  for (int p = 0; p < kSetPositions; ++p) {
-    m.SongInSet[p] = SetPositionSong(m, t, p);
-    SetRowText(positions, p, SetPositionLine(m, p));
-  }
-  SelectRow(positions, 0);
+  const int t = ShowEntries(w_.ListBox("List_Set"), kSetCount, w_.ListBox("List_SongInSet"),
+                            kSetPositions, [&m](int set, int p) {
+                              m.SongInSet[p] = SetPositionSong(m, set, p);
+                              return SetPositionLine(m, p);
+                            });
+  if (t < 0) return;
   SelectRow(w_.ListBox("List_AvSong"), m.SongInSet[0]);
 }
 
@@ -124,9 +155,10 @@ void SongSetPage::List_Song_Change() {
 
 void SongSetPage::List_PresetInSong_Change() {
   Module1& m = w_.M;
-  const int e = ListSelectionClamp(w_.ListBox("List_PresetInSong"), kSongSteps - 1);
-  const int s = CurrentRow(w_.ListBox("List_Song"));
-  if (e < 0 || e >= kSongSteps || s < 0 || s >= kSongCount) return;
+  ListSelectionClamp(w_.ListBox("List_PresetInSong"), kSongSteps - 1);
+  const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
+  const int e = SelectedRow(w_.ListBox("List_PresetInSong"), kSongSteps);
+  if (s < 0 || e < 0) return;
   SelectRow(w_.ListBox("List_AvPreset"), m.PresetInSong[e]);
   m.SongBpm = StepTempo(m, s, e);
   SelectItem(w_.ComboBox("BpmSBpm_CmbBox"), TempoItem(m.SongBpm));
@@ -134,22 +166,19 @@ void SongSetPage::List_PresetInSong_Change() {
 
 void SongSetPage::List_AvPreset_DoubleClick() {
   Module1& m = w_.M;
-  const int d = ListSelectionClamp(w_.ListBox("List_AvPreset"), kStepPresets - 1);
-  QListWidget* steps = w_.ListBox("List_PresetInSong");
-  const int s = CurrentRow(w_.ListBox("List_Song"));
-  const int e = CurrentRow(steps);
-  if (s < 0 || s >= kSongCount || e < 0 || e >= kSongSteps || d < 0 || d >= kStepPresets) return;
-  SetStepPreset(m, s, e, d);
-  m.PresetInSong[e] = d;
-  SetRowText(steps, e, SongEntryLine(m, e));
-  SelectRow(steps, e);
+  Assign(w_.ListBox("List_Song"), kSongCount, w_.ListBox("List_PresetInSong"), kSongSteps,
+         w_.ListBox("List_AvPreset"), kStepPresets, [&m](int s, int e, int d) {
+           SetStepPreset(m, s, e, d);
+           m.PresetInSong[e] = d;
+           return SongEntryLine(m, e);
+         });
 }
 
 void SongSetPage::TxtSongTitle_KeyUp() {
   Module1& m = w_.M;
   QLineEdit* field = w_.TextField("TxtSongTitle");
-  const int s = CurrentRow(w_.ListBox("List_Song"));
-  if (!field || s < 0 || s >= kSongCount) return;
+  const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
+  if (!field || s < 0) return;
   const QString text = field->text();
   m.SongNumber = s;
   SetSongTitle(m, s, text);
@@ -164,10 +193,10 @@ void SongSetPage::BpmSBpm_CmbBox_TextChanged() {
   QComboBox* box = w_.ComboBox("BpmSBpm_CmbBox");
   if (!box) return;
   ComboTextCheck(box);
-  const int s = CurrentRow(w_.ListBox("List_Song"));
-  const int e = CurrentRow(w_.ListBox("List_PresetInSong"));
+  const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
+  const int e = SelectedRow(w_.ListBox("List_PresetInSong"), kSongSteps);
   const int i = box->currentIndex();
-  if (s < 0 || s >= kSongCount || e < 0 || e >= kSongSteps || i < 0 || i >= kStepTempoItems) return;
+  if (s < 0 || e < 0 || i < 0 || i >= kStepTempoItems) return;
   SetStepTempo(m, s, e, ItemTempo(i));
 }
 
@@ -191,58 +220,57 @@ void SongSetPage::List_Set_Change() {
 }
 
 void SongSetPage::List_SongInSet_Change() {
-  const int p = ListSelectionClamp(w_.ListBox("List_SongInSet"), kSetPositions - 1);
-  if (p < 0 || p >= kSetPositions) return;
+  ListSelectionClamp(w_.ListBox("List_SongInSet"), kSetPositions - 1);
+  const int p = SelectedRow(w_.ListBox("List_SongInSet"), kSetPositions);
+  if (p < 0) return;
   SelectRow(w_.ListBox("List_AvSong"), w_.M.SongInSet[p]);
 }
 
 void SongSetPage::List_AvSong_DoubleClick() {
   Module1& m = w_.M;
-  const int s = ListSelectionClamp(w_.ListBox("List_AvSong"), kSongCount - 1);
-  QListWidget* positions = w_.ListBox("List_SongInSet");
-  const int t = CurrentRow(w_.ListBox("List_Set"));
-  const int p = CurrentRow(positions);
-  if (t < 0 || t >= kSetCount || p < 0 || p >= kSetPositions || s < 0 || s >= kSongCount) return;
-  SetSetPositionSong(m, t, p, s);
-  m.SongInSet[p] = s;
-  SetRowText(positions, p, SetPositionLine(m, p));
-  SelectRow(positions, p);
+  Assign(w_.ListBox("List_Set"), kSetCount, w_.ListBox("List_SongInSet"), kSetPositions,
+         w_.ListBox("List_AvSong"), kSongCount, [&m](int t, int p, int s) {
+           SetSetPositionSong(m, t, p, s);
+           m.SongInSet[p] = s;
+           return SetPositionLine(m, p);
+         });
 }
 
 // ---- Copies
 
 void SongSetPage::SongCopy_CmbBox_TextChanged() {
-  QComboBox* box = w_.ComboBox("SongCopy_CmbBox");
-  if (!box) return;
-  ComboTextCheck(box);
-  w_.M.SongCopy = std::max(0, box->currentIndex());
+  ChooseCopyTarget("SongCopy_CmbBox", w_.M.SongCopy);
 }
 
-void SongSetPage::SetCopy_CmbBox_TextChanged() {
-  QComboBox* box = w_.ComboBox("SetCopy_CmbBox");
-  if (!box) return;
-  ComboTextCheck(box);
-  w_.M.SetCopy = std::max(0, box->currentIndex());
+void SongSetPage::SetCopy_CmbBox_TextChanged() { ChooseCopyTarget("SetCopy_CmbBox", w_.M.SetCopy); }
+
+void SongSetPage::ChooseCopyTarget(const char* box, int64_t& target) {
+  QComboBox* selector = w_.ComboBox(box);
+  if (!selector) return;
+  ComboTextCheck(selector);
+  target = std::max(0, selector->currentIndex());
+}
+
+int SongSetPage::ConfirmedCopySource(const char* list, int rows, long long target) {
+  const int source = SelectedRow(w_.ListBox(list), rows);
+  if (source < 0 || target < 0 || target >= rows) return -1;
+  return w_.dialogs.YesNo(QStringLiteral("Do you really want to copy?")) ? source : -1;
 }
 
 void SongSetPage::SongCopy_Btn_Action() {
   Module1& m = w_.M;
-  const int a = CurrentRow(w_.ListBox("List_Song"));
   const long long target = m.SongCopy;
-  if (a < 0 || a >= kSongCount || target < 0 || target >= kSongCount) return;
-  if (!w_.dialogs.YesNo(QStringLiteral("Do you really want to copy?"))) return;
+  const int a = ConfirmedCopySource("List_Song", kSongCount, target);
+  if (a < 0) return;
   CopySongRow(m, a, target);
   QLineEdit* field = w_.TextField("TxtSongTitle");
   RelabelSong(target, field ? field->text() : SongTitleChars(m, a));
 }
 
 void SongSetPage::SetCopy_Btn_Action() {
-  Module1& m = w_.M;
-  const int t = CurrentRow(w_.ListBox("List_Set"));
-  const long long target = m.SetCopy;
-  if (t < 0 || t >= kSetCount || target < 0 || target >= kSetCount) return;
-  if (!w_.dialogs.YesNo(QStringLiteral("Do you really want to copy?"))) return;
-  CopySetRow(m, t, target);
+  const long long target = w_.M.SetCopy;
+  const int t = ConfirmedCopySource("List_Set", kSetCount, target);
+  if (t >= 0) CopySetRow(w_.M, t, target);
 }
 
 }  // namespace lz9

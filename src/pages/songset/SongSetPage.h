@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class QString;
 
 namespace lz9 {
@@ -35,6 +37,11 @@ class SongSetPage {
   // Rewrites the lines of song `song` in both song lists and in the shown set
   // list with `title` in place of its stored title.
   void RelabelSong(long long song, const QString& title);
+  // The copy target chosen in selector `box`: its item index after the text check.
+  void ChooseCopyTarget(const char* box, int64_t& target);
+  // The selected row of `list` (of `rows`) as a copy's source once the user confirms the copy
+  // onto `target`; -1 when there is no source or target, or the user declines.
+  int ConfirmedCopySource(const char* list, int rows, long long target);
 
   Window1& w_;
 };

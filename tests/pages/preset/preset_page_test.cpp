@@ -145,6 +145,41 @@ TEST_F(PresetPageTest, SelectorsShowTheRowAndTheRowStaysAsItWas) {
   }
 }
 
+// The editors take the fields they do not change from these arrays, so they
+// must hold the shown preset's item indices (the tempo as its value).
+TEST_F(PresetPageTest, ItemArraysFollowTheShownPresetAndEachEdit) {
+  for (int b = 40; b < 104; ++b) m.SysExBuffer[3][b] = 0;
+  const std::pair<int, uint8_t> bytes[] = {{50, 127}, {85, 25}, {101, 33}, {40, 5}, {41, 48},
+                                           {43, 127}, {45, 1},  {46, 3},   {47, 81}};
+  for (auto [b, v] : bytes) m.SysExBuffer[3][b] = v;
+  Select(3);
+  auto pc = [&](int k) {
+    return PcItems{m.PresetPc[k][0], m.PresetPc[k][1], m.PresetPc[k][2], m.PresetPc[k][3]};
+  };
+  auto cc = [&](int k) { return CcItems{m.PresetCc[k][0], m.PresetCc[k][1], m.PresetCc[k][2]}; };
+  auto pedal = [&] {
+    XpdlItems it;
+    for (int f = 0; f < 6; ++f) it[f] = m.PresetXpdl[f];
+    return it;
+  };
+  auto tempo = [&] { return BpmItems{m.PresetBpm[0], m.PresetBpm[1]}; };
+  EXPECT_EQ(pc(2), (PcItems{15, 128, 128, 128}));
+  EXPECT_EQ(pc(0), (PcItems{0, 0, 0, 0}));
+  EXPECT_EQ(cc(5), (CcItems{9, 128, 33}));
+  EXPECT_EQ(pedal(), (XpdlItems{1, 0, 128, 127, 0, 129}));
+  EXPECT_EQ(tempo(), (BpmItems{1, 209}));
+  Enter("Pc3Msb_CmbBox", QStringLiteral("7"));
+  EXPECT_EQ(pc(2), (PcItems{15, 7, 128, 128}));
+  Enter("Cc6Val_CmbBox", QStringLiteral("1"));
+  EXPECT_EQ(cc(5), (CcItems{9, 128, 1}));
+  Enter("XpdlPBeg_CmbBox", QStringLiteral("5"));
+  EXPECT_EQ(pedal(), (XpdlItems{1, 0, 128, 127, 0, 5}));
+  Enter("BpmPBpm_CmbBox", QStringLiteral("OFF"));
+  EXPECT_EQ(tempo(), (BpmItems{1, 210}));
+  Enter("BpmPSel_CmbBox", QStringLiteral("PST"));
+  EXPECT_EQ(tempo(), (BpmItems{0, 210}));
+}
+
 TEST_F(PresetPageTest, SwitchBoxesShowTheirBits) {
   m.SysExBuffer[9][0] = 0x80;
   m.SysExBuffer[9][1] = 4;
@@ -290,6 +325,8 @@ TEST_F(PresetPageTest, TitleIsStoredAndLinesRewritten) {
       {359, QString(), {}, "0 / 16 "},
       {100, QString::fromUtf8("\xC3\xA9t~"), {32, 116, 32}, "3 / 16 "},
       {360, QStringLiteral("Glob"), {71, 108, 111, 98}, "4 / 16 "},
+      // One character beyond the 16-bit range: one byte, one on the counter.
+      {101, QString::fromUtf8("\xF0\x9F\x98\x80Z"), {32, 90}, "2 / 16 "},
   };
   for (const auto& c : cases) {
     const QString avBefore = List("List_AvPreset")->item(359)->text();

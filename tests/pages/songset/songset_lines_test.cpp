@@ -80,6 +80,7 @@ TEST_F(SongSetRecords, StepLineShowsTheStepNumberAndItsPresetTitle) {
     PutTitle(static_cast<int>(c.preset), 104, "Preset title 123");
     m.PresetInSong[c.step] = c.preset;
     EXPECT_EQ(SongEntryLine(m, c.step), QString(" PRST%1 : Preset title 123").arg(c.step + 1));
+    EXPECT_EQ(SongEntryLine(c.step, "as typed~"), QString(" PRST%1 : as typed~").arg(c.step + 1));
   }
 }
 

@@ -30,6 +30,17 @@ class SongSetPageTest : public SongSetFixture {
     Show();
   }
   QString Tempo() { return Combo("BpmSBpm_CmbBox")->currentText(); }
+  void SelectStep(int song, int step) {
+    UserSelect("List_Song", song);
+    UserSelect("List_PresetInSong", step);
+  }
+  // The image as it is now, with bytes `b` and `b + 1` of image row `row` set to `high`, `low`.
+  ImageRows ImageWith(int row, int b, uint8_t high, uint8_t low) {
+    ImageRows image = m.SysExBuffer;
+    image[row][b] = high;
+    image[row][b + 1] = low;
+    return image;
+  }
 };
 
 // ---- Displays
@@ -275,13 +286,12 @@ TEST_F(SongSetPageTest, DoubleClickPutsThePresetIntoTheSelectedStep) {
   } cases[] = {{200, 200, 1, 72},  {127, 127, 0, 127}, {128, 128, 1, 0},
                {359, 359, 2, 103}, {-1, 359, 2, 103},  {0, 0, 0, 0}};
   for (const Case& c : cases) {
-    UserSelect("List_Song", 11);
-    UserSelect("List_PresetInSong", 2);
-    SongRow(11)[18] = 1;
+    SelectStep(11, 2);
+    SongRow(11)[16] = 0;  // preset row 1, which no case picks
+    SongRow(11)[17] = 1;
+    SongRow(11)[18] = 1;  // the step's tempo stays
     SongRow(11)[19] = 10;
-    auto expected = m.SysExBuffer;
-    expected[372][16] = c.high;
-    expected[372][17] = c.low;
+    const auto expected = ImageWith(372, 16, c.high, c.low);
     UserDoubleClick("List_AvPreset", c.pick);
     EXPECT_EQ(m.SysExBuffer, expected) << c.presetRow;
     EXPECT_EQ(m.PresetInSong[2], c.presetRow);
@@ -303,13 +313,10 @@ TEST_F(SongSetPageTest, ChoosingATempoWritesTheStepTempoBytes) {
   } cases[] = {{"40", 0, 40},  {"127", 0, 127}, {"128", 1, 0},  {"209", 1, 81}, {"PST", 1, 82},
                {"GLB", 1, 83}, {"999", 0, 40},  {"pst", 0, 40}, {" 60", 0, 40}, {"", 0, 40}};
   for (const Case& c : cases) {
-    UserSelect("List_Song", 30);
-    UserSelect("List_PresetInSong", 4);
-    SongRow(30)[32] = 0;  // so the case starts away from its answer
-    SongRow(30)[33] = 99;
-    auto expected = m.SysExBuffer;
-    expected[391][34] = c.high;
-    expected[391][35] = c.low;
+    SelectStep(30, 4);
+    SongRow(30)[34] = 0;  // tempo 99, so that every case starts away from its answer
+    SongRow(30)[35] = 99;
+    const auto expected = ImageWith(391, 34, c.high, c.low);
     UserTypeIn("BpmSBpm_CmbBox", c.typed);
     EXPECT_EQ(m.SysExBuffer, expected) << c.typed;
     EXPECT_EQ(Tempo(), QString(c.high == 0 && c.low == 40 ? "40" : c.typed)) << c.typed;
@@ -547,6 +554,37 @@ TEST_F(SongSetPageTest, SetCopyReplacesTheTargetRowOnly) {
   UserSelect("List_Set", 39);
   EXPECT_EQ(m.SongInSet[0], 98);
   EXPECT_EQ(RowText("List_SongInSet", 0), QString(" SONG 01 :          Song 99"));
+}
+
+TEST_F(SongSetPageTest, CopyWithoutAChosenTargetGoesToTheFirstRecord) {
+  struct Case {
+    const char* button;
+    const char* sources;
+    int firstRow;
+  } cases[] = {{"SongCopy_Btn", "List_Song", 361}, {"SetCopy_Btn", "List_Set", 460}};
+  for (const Case& c : cases) {
+    Row(c.firstRow + 7)[100] = 77;  // tells the source row from the target row
+    UserSelect(c.sources, 7);
+    t->dialogs.yesNo = {true};
+    UserPress(c.button);
+    EXPECT_EQ(Row(c.firstRow), Row(c.firstRow + 7)) << c.button;
+  }
+}
+
+TEST_F(SongSetPageTest, CopyWithNoSourceSelectedAsksNothingAndCopiesNothing) {
+  for (const char* button : {"SongCopy_Btn", "SetCopy_Btn"}) {
+    for (const char* list : {"List_Song", "List_Set"}) {
+      const QSignalBlocker block(List(list));
+      List(list)->setCurrentRow(-1);
+      List(list)->clearSelection();
+    }
+    const auto before = m.SysExBuffer;
+    t->dialogs.yesNo = {true};
+    t->dialogs.shown.clear();
+    UserPress(button);
+    EXPECT_EQ(m.SysExBuffer, before) << button;
+    EXPECT_TRUE(t->dialogs.shown.isEmpty()) << button;
+  }
 }
 
 TEST_F(SongSetPageTest, AnsweringNoToACopyChangesNothing) {
