@@ -51,16 +51,14 @@ QString LoadQuestion(bool changed) {
 }
 
 MidiCommands::MidiCommands(Window1& w) : w_(w) {
-  w_.SetHandler("ChooseMidiIn_PopMenu_Change", [this](const ControlEvent&) {
+  BindPopup("ChooseMidiIn_PopMenu_Change", &MidiCommands::ChooseMidiIn_PopMenu_Change);
+  BindPopup("ChooseMidiOut_PopMenu_Change", &MidiCommands::ChooseMidiOut_PopMenu_Change);
+}
+
+void MidiCommands::BindPopup(const char* handler, void (MidiCommands::*change)()) {
+  w_.SetHandler(handler, [this, change](const ControlEvent&) {
     try {
-      ChooseMidiIn_PopMenu_Change();
-    } catch (...) {
-    }
-    return false;
-  });
-  w_.SetHandler("ChooseMidiOut_PopMenu_Change", [this](const ControlEvent&) {
-    try {
-      ChooseMidiOut_PopMenu_Change();
+      (this->*change)();
     } catch (...) {
     }
     return false;
@@ -90,6 +88,12 @@ bool MidiCommands::OutputChosen() const {
   return p != nullptr && p->currentIndex() >= 0;
 }
 
+bool MidiCommands::RefusedWithoutOutput() {
+  if (OutputChosen()) return false;
+  w_.dialogs.Message(kSelectOut);
+  return true;
+}
+
 bool MidiCommands::InputChosen() const {
   const QComboBox* p = w_.ComboBox("ChooseMidiIn_PopMenu");
   return p != nullptr && p->currentIndex() >= 0;
@@ -106,114 +110,100 @@ void MidiCommands::Start(TransferWindow* window) {
   window->raise();
 }
 
-bool MidiCommands::_DataDump_Action() {
+bool MidiCommands::Command(const std::function<void()>& body) {
   try {
     if (TransferRunning()) {
       RaiseTransferWindow();
       return true;
     }
-    Module1& m = w_.M;
-    if (!OutputChosen()) {
-      w_.dialogs.Message(kSelectOut);
-      return true;
-    }
-    // A data byte above 127 would end the frame on the wire.
-    if (!ImageIsSendable(m)) {
-      w_.dialogs.Message(kInvalidData);
-      return true;
-    }
-    if (!w_.dialogs.YesNo(DumpQuestion())) return true;
-    MakeOutputFile(m);
-    // The dump sends this copy: a later Save As or Open rewrites OutBuffer.
-    std::vector<uint8_t> frames(m.OutBuffer.begin(), m.OutBuffer.begin() + kFileBytes);
-    std::unique_ptr<MidiStream> output;
-    const int result = w_.midi.OpenOutput(static_cast<int>(m.MidiOutID), kOutputBufferSize,
-                                          kOutputLatency, &output);
-    if (result != 0 || !output) {
-      w_.dialogs.Message(Returns("OpenOutput", result));
-      return true;
-    }
-    Start(new Window2(w_, std::move(frames), std::move(output)));
+    body();
   } catch (...) {
   }
   return true;
 }
 
-bool MidiCommands::_DataLoad_Action() {
-  try {
-    if (TransferRunning()) {
-      RaiseTransferWindow();
-      return true;
+std::unique_ptr<MidiStream> MidiCommands::OpenOutputStream() {
+  std::unique_ptr<MidiStream> output;
+  const int result = w_.midi.OpenOutput(static_cast<int>(w_.M.MidiOutID), kOutputBufferSize,
+                                        kOutputLatency, &output);
+  if (result != 0 || !output) {
+    w_.dialogs.Message(Returns("OpenOutput", result));
+    return nullptr;
+  }
+  return output;
+}
+
+bool MidiCommands::_DataDump_Action() {
+  return Command([this] {
+    Module1& m = w_.M;
+    if (RefusedWithoutOutput()) return;
+    // A data byte above 127 would end the frame on the wire.
+    if (!ImageIsSendable(m)) {
+      w_.dialogs.Message(kInvalidData);
+      return;
     }
+    if (!w_.dialogs.YesNo(DumpQuestion())) return;
+    MakeOutputFile(m);
+    // The dump sends this copy: a later Save As or Open rewrites OutBuffer.
+    std::vector<uint8_t> frames(m.OutBuffer.begin(), m.OutBuffer.begin() + kFileBytes);
+    std::unique_ptr<MidiStream> output = OpenOutputStream();
+    if (!output) return;
+    Start(new Window2(w_, std::move(frames), std::move(output)));
+  });
+}
+
+bool MidiCommands::_DataLoad_Action() {
+  return Command([this] {
     Module1& m = w_.M;
     SysExChange(m);
     if (!OutputChosen() || !InputChosen()) {
       w_.dialogs.Message(kSelectInOut);
-      return true;
+      return;
     }
-    if (!w_.dialogs.YesNo(LoadQuestion(m.ChangeCheck == 1))) return true;
+    if (!w_.dialogs.YesNo(LoadQuestion(m.ChangeCheck == 1))) return;
     std::unique_ptr<MidiStream> input;
-    int result = w_.midi.OpenInput(static_cast<int>(m.MidiInID), kInputBufferSize, &input);
+    const int result = w_.midi.OpenInput(static_cast<int>(m.MidiInID), kInputBufferSize, &input);
     if (result != 0 || !input) {
       w_.dialogs.Message(Returns("OpenInput", result));
-      return true;
+      return;
     }
     input->SetFilter(kSysExOnlyFilter);
-    std::unique_ptr<MidiStream> output;
-    result = w_.midi.OpenOutput(static_cast<int>(m.MidiOutID), kOutputBufferSize, kOutputLatency,
-                                &output);
-    if (result != 0 || !output) {
+    std::unique_ptr<MidiStream> output = OpenOutputStream();
+    if (!output) {
       input->Close();
-      w_.dialogs.Message(Returns("OpenOutput", result));
-      return true;
+      return;
     }
     Start(new Window3(w_, std::move(input), std::move(output)));
-  } catch (...) {
-  }
-  return true;
+  });
 }
 
 bool MidiCommands::_FileUpdate_Action() {
-  try {
-    if (TransferRunning()) {
-      RaiseTransferWindow();
-      return true;
-    }
+  return Command([this] {
     Module1& m = w_.M;
-    if (!OutputChosen()) {
-      w_.dialogs.Message(kSelectOut);
-      return true;
-    }
+    if (RefusedWithoutOutput()) return;
     const auto path = w_.dialogs.OpenFile(kSyxFilter);
-    if (!path || path->isEmpty()) return true;
+    if (!path || path->isEmpty()) return;
     QFile file(*path);
-    if (!file.exists()) return true;
+    if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly)) {
       w_.dialogs.Message(kUnreadableFirmware);
-      return true;
+      return;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
       w_.dialogs.Message(kUnreadableFirmware);
-      return true;
+      return;
     }
     file.close();
     const std::vector<uint8_t> bytes(data.begin(), data.end());
     if (SplitFirmware(bytes, m) != SplitResult::Ok) {
       w_.dialogs.Message(kInvalidFirmware);
-      return true;
+      return;
     }
-    std::unique_ptr<MidiStream> output;
-    const int result = w_.midi.OpenOutput(static_cast<int>(m.MidiOutID), kOutputBufferSize,
-                                          kOutputLatency, &output);
-    if (result != 0 || !output) {
-      w_.dialogs.Message(Returns("OpenOutput", result));
-      return true;
-    }
+    std::unique_ptr<MidiStream> output = OpenOutputStream();
+    if (!output) return;
     Start(new Window4(w_, std::move(output)));
-  } catch (...) {
-  }
-  return true;
+  });
 }
 
 bool MidiCommands::LoadRunning() const { return LoadWindow() != nullptr; }

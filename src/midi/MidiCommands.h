@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace lz9 {
 
@@ -9,6 +11,7 @@ class TransferWindow;
 class Window2;
 class Window3;
 class Window4;
+class MidiStream;
 
 // The MIDI port popups and the three transfers: dump, load, firmware update.
 // One transfer runs at a time: while its window is open the transfer commands
@@ -41,8 +44,15 @@ class MidiCommands {
   Window4* FirmwareWindow() const;
 
  private:
+  // Runs a menu command's body unless a transfer is open; nothing escapes.
+  bool Command(const std::function<void()>& body);
+  void BindPopup(const char* handler, void (MidiCommands::*change)());
+  // The output stream of a transfer, or nullptr after telling the user why.
+  std::unique_ptr<MidiStream> OpenOutputStream();
   void Start(TransferWindow* window);
   bool OutputChosen() const;
+  // Tells the user to choose an output when none is chosen.
+  bool RefusedWithoutOutput();
   bool InputChosen() const;
 
   Window1& w_;

@@ -2,6 +2,7 @@
 
 #include <portmidi.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace lz9 {
@@ -21,8 +22,9 @@ class PmStreamWrapper : public MidiStream {
   ~PmStreamWrapper() override { Close(); }
   int WriteSysEx(const std::vector<uint8_t>& message) override {
     if (s_ == nullptr || message.empty()) return pmBadPtr;
-    // PortMidi sends up to and including the first F7; the block always has one
-    // or a 0 after the message.
+    // PortMidi reads up to and including the first F7, whatever the block's
+    // length: without one it would read past the block.
+    if (std::find(message.begin(), message.end(), 0xF7) == message.end()) return pmBadData;
     return Pm_WriteSysEx(s_, 0, const_cast<unsigned char*>(message.data()));
   }
   int SetFilter(int32_t mask) override { return s_ ? Pm_SetFilter(s_, mask) : pmBadPtr; }

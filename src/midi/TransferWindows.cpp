@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,10 +26,6 @@ void Guarded(F&& f) {
   }
 }
 
-QString WriteFailed(int code) {
-  return QStringLiteral("WriteSysEx returns ") + QString::number(code);
-}
-
 }  // namespace
 
 TransferWindow::TransferWindow(Window1& w, const QString& title, int width, int height)
@@ -43,6 +40,8 @@ TransferWindow::TransferWindow(Window1& w, const QString& title, int width, int 
   timer2_ = new QTimer(this);
   timer1_->setTimerType(Qt::PreciseTimer);
   timer2_->setTimerType(Qt::PreciseTimer);
+  connect(timer1_, &QTimer::timeout, this, [this] { Guarded([this] { Timer1_Action(); }); });
+  connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2_Action(); }); });
 }
 
 TransferWindow::~TransferWindow() = default;
@@ -50,6 +49,18 @@ TransferWindow::~TransferWindow() = default;
 void TransferWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (!ended_) Guarded([this] { CancelRequested(); });
+}
+
+void TransferWindow::keyPressEvent(QKeyEvent* event) {
+  QPushButton* target = nullptr;
+  if (event->key() == Qt::Key_Escape) target = cancelButton_;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) target = defaultButton_;
+  if (target == nullptr || ended_) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  target->click();
 }
 
 QLabel* TransferWindow::AddLabel(const QString& text, int left, int top, int width, int height,
@@ -70,22 +81,52 @@ QLabel* TransferWindow::AddLabel(const QString& text, int left, int top, int wid
   return l;
 }
 
-QPushButton* TransferWindow::AddButton(const QString& text, int left, int top) {
+QPushButton* TransferWindow::AddButton(const QString& text, int left, int top, ButtonRole role) {
   auto* b = new QPushButton(text, this);
   b->setGeometry(left, top, 80, 22);
+  if (role == ButtonRole::Default) {
+    b->setDefault(true);
+    defaultButton_ = b;
+  }
+  if (role == ButtonRole::Cancel) {
+    cancelButton_ = b;
+    connect(b, &QPushButton::clicked, this, [this] {
+      if (!ended_) Guarded([this] { CancelRequested(); });
+    });
+  }
   return b;
 }
 
-void TransferWindow::Sync(bool timer1On, bool timer2On, int maximum, int value) {
+void TransferWindow::AddProgressBar(int left, int top, int width) {
+  bar_ = new QProgressBar(this);
+  bar_->setGeometry(left, top, width, 20);
+  bar_->setTextVisible(false);
+}
+
+void TransferWindow::SetTimerPeriods(int timer1Ms, int timer2Ms) {
+  timer1_->setInterval(timer1Ms);
+  timer2_->setInterval(timer2Ms);
+}
+
+void TransferWindow::Show(const TransferDisplay& d, QLabel* status) {
   if (bar_) {
-    bar_->setMaximum(maximum);
+    bar_->setMaximum(d.progressMaximum);
     // The last ticks go past the maximum; the bar then shows full.
-    bar_->setValue(std::clamp(value, 0, maximum));
+    bar_->setValue(std::clamp(d.progressValue, 0, d.progressMaximum));
   }
-  if (timer1On && !timer1_->isActive()) timer1_->start();
-  if (!timer1On) timer1_->stop();
-  if (timer2On && !timer2_->isActive()) timer2_->start();
-  if (!timer2On) timer2_->stop();
+  if (status) status->setText(QString::fromStdString(d.label));
+  if (d.timer1On && !timer1_->isActive()) timer1_->start();
+  if (!d.timer1On) timer1_->stop();
+  if (d.timer2On && !timer2_->isActive()) timer2_->start();
+  if (!d.timer2On) timer2_->stop();
+}
+
+void TransferWindow::EndAfterSending(const SendingTransfer& t, SendingTransfer::Step step) {
+  if (step != SendingTransfer::Step::Ended) return;
+  const int error = t.writeError;
+  End();
+  if (error != 0)
+    w_.dialogs.Message(QStringLiteral("WriteSysEx returns ") + QString::number(error));
 }
 
 void TransferWindow::End() {
@@ -101,91 +142,33 @@ void TransferWindow::End() {
 // ---- Window2, "DATA DUMP"
 
 Window2::Window2(Window1& w, std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output)
-    : TransferWindow(w, QStringLiteral("DATA DUMP"), 400, 200),
-      transfer_(std::move(frames), std::move(output)) {
-  cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136);
+    : TransferWindowOf(w, QStringLiteral("DATA DUMP"), 400, std::move(frames), std::move(output)) {
+  cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136, ButtonRole::Cancel);
   AddLabel(QStringLiteral("Please, Wait !!!"), 127, 40, 155, 30, 20, true);
-  bar_ = new QProgressBar(this);
-  bar_->setGeometry(32, 136, 230, 20);
-  bar_->setTextVisible(false);
+  AddProgressBar(32, 136, 230);
   AddLabel(QStringLiteral("Data is being transmitted."), 105, 79, 207, 20, 15, true);
   label3_ = AddLabel(QStringLiteral("0 %"), 162, 160, 100, 20, 0, false, true);
-  timer1_->setInterval(1000);
-  timer2_->setInterval(50);
-  connect(cancel_, &QPushButton::clicked, this,
-          [this] { Guarded([this] { PushButton1_Action(); }); });
-  connect(timer1_, &QTimer::timeout, this, [this] { Guarded([this] { Timer1_Action(); }); });
-  connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2_Action(); }); });
-  transfer_.Event_Open();
-  Show();
-}
-
-void Window2::Show() {
-  Sync(transfer_.timer1On, transfer_.timer2On, transfer_.progressMaximum, transfer_.progressValue);
-  label3_->setText(QString::fromStdString(transfer_.label));
-}
-
-void Window2::Timer1_Action() {
-  if (Ended()) return;
-  transfer_.Timer1_Action();
-  Show();
-}
-
-void Window2::Timer2_Action() {
-  if (Ended()) return;
-  const auto step = transfer_.Timer2_Action();
-  Show();
-  if (step == DumpTransfer::Step::Ended) {
-    const int error = transfer_.writeError;
-    End();
-    if (error != 0) w_.dialogs.Message(WriteFailed(error));
-  }
-}
-
-void Window2::PushButton1_Action() { transfer_.PushButton1_Action(); }
-
-void Window2::Abort() {
-  transfer_.Abort();
-  End();
+  SetTimerPeriods(1000, 50);
+  Open(label3_);
 }
 
 // ---- Window3, "DATA LOAD"
 
 Window3::Window3(Window1& w, std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output)
-    : TransferWindow(w, QStringLiteral("DATA LOAD"), 400, 200),
-      transfer_(std::move(input), std::move(output)) {
-  cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136);
-  bar_ = new QProgressBar(this);
-  bar_->setGeometry(32, 136, 230, 20);
-  bar_->setTextVisible(false);
+    : TransferWindowOf(w, QStringLiteral("DATA LOAD"), 400, std::move(input), std::move(output)) {
+  cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136, ButtonRole::Cancel);
+  AddProgressBar(32, 136, 230);
   label3_ = AddLabel(QStringLiteral("0 %"), 162, 160, 100, 20, 0, false, true);
   AddLabel(QStringLiteral("Please, Wait !!!"), 127, 40, 160, 30, 20, true);
   AddLabel(QStringLiteral("Data is being Received."), 111, 79, 173, 20, 15, true);
-  timer1_->setInterval(1000);
-  timer2_->setInterval(100);
-  connect(cancel_, &QPushButton::clicked, this,
-          [this] { Guarded([this] { PushButton2_Action(); }); });
-  connect(timer1_, &QTimer::timeout, this, [this] { Guarded([this] { Timer1_Action(); }); });
-  connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2_Action(); }); });
-  transfer_.Event_Open();
-  Show();
-}
-
-void Window3::Show() {
-  Sync(transfer_.timer1On, transfer_.timer2On, transfer_.progressMaximum, transfer_.progressValue);
-  label3_->setText(QString::fromStdString(transfer_.label));
-}
-
-void Window3::Timer1_Action() {
-  if (Ended()) return;
-  transfer_.Timer1_Action();
-  Show();
+  SetTimerPeriods(1000, 100);
+  Open(label3_);
 }
 
 void Window3::Timer2_Action() {
   if (Ended()) return;
   const auto step = transfer_.Run2();
-  Show();
+  Refresh();
   switch (step) {
     case LoadTransfer::Step::Continue:
       return;
@@ -224,18 +207,10 @@ void Window3::Commit() {
   }
 }
 
-void Window3::PushButton2_Action() { transfer_.PushButton2_Action(); }
-
-void Window3::Abort() {
-  transfer_.Abort();
-  End();
-}
-
 // ---- Window4, "UPDATE FIRMWARE"
 
 Window4::Window4(Window1& w, std::unique_ptr<MidiStream> output)
-    : TransferWindow(w, QStringLiteral("UPDATE FIRMWARE"), 600, 200),
-      transfer_(w.M, std::move(output)) {
+    : TransferWindowOf(w, QStringLiteral("UPDATE FIRMWARE"), 600, w.M, std::move(output)) {
   AddLabel(QStringLiteral("Update Firmware !!!"), 200, 20, 200, 30, 20, true);
   AddLabel(
       QStringLiteral("1. Connect the output of your MIDI interface to MIDI IN on the ZOV LZ-9."),
@@ -244,60 +219,24 @@ Window4::Window4(Window1& w, std::unique_ptr<MidiStream> output)
       QStringLiteral("2. Plug in power while holding the BANK DOWN and BANK UP switches down."), 43,
       89, 550, 25, 14, true);
   label4_ = AddLabel(QStringLiteral("Untitled"), 63, 160, 296, 20, 0, false, true);
-  bar_ = new QProgressBar(this);
-  bar_->setGeometry(43, 136, 316, 20);
-  bar_->setTextVisible(false);
-  update_ = AddButton(QStringLiteral("UPDATE"), 383, 136);
-  update_->setDefault(true);
-  cancel_ = AddButton(QStringLiteral("CANCEL"), 479, 136);
-  timer1_->setInterval(7);
-  timer2_->setInterval(50);
+  AddProgressBar(43, 136, 316);
+  update_ = AddButton(QStringLiteral("UPDATE"), 383, 136, ButtonRole::Default);
+  cancel_ = AddButton(QStringLiteral("CANCEL"), 479, 136, ButtonRole::Cancel);
   connect(update_, &QPushButton::clicked, this,
           [this] { Guarded([this] { PushButton1_Action(); }); });
-  connect(cancel_, &QPushButton::clicked, this,
-          [this] { Guarded([this] { PushButton2_Action(); }); });
-  connect(timer1_, &QTimer::timeout, this, [this] { Guarded([this] { Timer1_Action(); }); });
-  connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2_Action(); }); });
-  transfer_.Event_Open();
-  Show();
-}
-
-void Window4::Show() {
-  Sync(transfer_.timer1On, transfer_.timer2On, transfer_.progressMaximum, transfer_.progressValue);
-  label4_->setText(QString::fromStdString(transfer_.label));
-}
-
-void Window4::Timer1_Action() {
-  if (Ended()) return;
-  transfer_.Timer1_Action();
-  Show();
-}
-
-void Window4::Timer2_Action() {
-  if (Ended()) return;
-  const auto step = transfer_.Timer2_Action();
-  Show();
-  if (step == FirmwareTransfer::Step::Ended) {
-    const int error = transfer_.writeError;
-    End();
-    if (error != 0) w_.dialogs.Message(WriteFailed(error));
-  }
+  SetTimerPeriods(7, 50);
+  Open(label4_);
 }
 
 void Window4::PushButton1_Action() {
   if (Ended()) return;
   transfer_.PushButton1_Action();
-  Show();
+  Refresh();
 }
 
 void Window4::PushButton2_Action() {
   if (Ended()) return;
   if (transfer_.PushButton2_Action() == FirmwareTransfer::Step::Ended) End();
-}
-
-void Window4::Abort() {
-  transfer_.Abort();
-  End();
 }
 
 }  // namespace lz9

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "midi/Transfers.h"
 
@@ -25,39 +26,88 @@ class TransferWindow : public QWidget {
   std::function<void(TransferWindow*)> ended;
   // The program is quitting: close the streams, send nothing more.
   virtual void Abort() = 0;
+  virtual void Timer1_Action() = 0;
+  virtual void Timer2_Action() = 0;
   bool Ended() const { return ended_; }
   QTimer* Timer1() const { return timer1_; }
   QTimer* Timer2() const { return timer2_; }
   QProgressBar* ProgressBar1() const { return bar_; }
 
  protected:
+  enum class ButtonRole { Plain, Default, Cancel };
   // Closed by the window manager: the same as CANCEL.
   void closeEvent(QCloseEvent* event) override;
+  // Escape presses the cancel button, Return or Enter the default one.
+  void keyPressEvent(QKeyEvent* event) override;
   virtual void CancelRequested() = 0;
   QLabel* AddLabel(const QString& text, int left, int top, int width, int height, int points,
                    bool bold, bool centred = false);
-  QPushButton* AddButton(const QString& text, int left, int top);
-  void Sync(bool timer1On, bool timer2On, int maximum, int value);
+  // The cancel button runs CancelRequested; the others are bound by the caller.
+  QPushButton* AddButton(const QString& text, int left, int top, ButtonRole role);
+  void AddProgressBar(int left, int top, int width);
+  void SetTimerPeriods(int timer1Ms, int timer2Ms);
+  // Shows the transfer's progress and runs the timers it asks for.
+  void Show(const TransferDisplay& d, QLabel* status);
+  // After a send tick: ends the window, reporting a rejected write.
+  void EndAfterSending(const SendingTransfer& t, SendingTransfer::Step step);
   void End();
 
   Window1& w_;
+
+ private:
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;
   QProgressBar* bar_ = nullptr;
-
- private:
+  QPushButton* defaultButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
   bool ended_ = false;
 };
 
+// A progress window over one transfer of type T.
+template <typename T>
+class TransferWindowOf : public TransferWindow {
+ public:
+  T& Transfer() { return transfer_; }
+  void Timer1_Action() override {
+    if (Ended()) return;
+    transfer_.Timer1_Action();
+    Refresh();
+  }
+  void Abort() override {
+    transfer_.Abort();
+    End();
+  }
+
+ protected:
+  template <typename... Args>
+  TransferWindowOf(Window1& w, const QString& title, int width, Args&&... args)
+      : TransferWindow(w, title, width, 200), transfer_(std::forward<Args>(args)...) {}
+  // The window's open handler, once its controls exist.
+  void Open(QLabel* status) {
+    status_ = status;
+    transfer_.Event_Open();
+    Refresh();
+  }
+  void Refresh() { Show(transfer_, status_); }
+  // One tick of a sending transfer's send timer.
+  void SendTick() {
+    if (Ended()) return;
+    const auto step = transfer_.Timer2_Action();
+    Refresh();
+    EndAfterSending(transfer_, step);
+  }
+  T transfer_;
+
+ private:
+  QLabel* status_ = nullptr;
+};
+
 // "DATA DUMP"
-class Window2 : public TransferWindow {
+class Window2 : public TransferWindowOf<DumpTransfer> {
  public:
   Window2(Window1& w, std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output);
-  DumpTransfer& Transfer() { return transfer_; }
-  void Timer1_Action();
-  void Timer2_Action();
-  void PushButton1_Action();
-  void Abort() override;
+  void Timer2_Action() override { SendTick(); }
+  void PushButton1_Action() { transfer_.PushButton1_Action(); }
   QLabel* Label3() const { return label3_; }
   QPushButton* PushButton1() const { return cancel_; }
 
@@ -65,21 +115,16 @@ class Window2 : public TransferWindow {
   void CancelRequested() override { PushButton1_Action(); }
 
  private:
-  void Show();
-  DumpTransfer transfer_;
   QLabel* label3_ = nullptr;
   QPushButton* cancel_ = nullptr;
 };
 
 // "DATA LOAD"
-class Window3 : public TransferWindow {
+class Window3 : public TransferWindowOf<LoadTransfer> {
  public:
   Window3(Window1& w, std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
-  LoadTransfer& Transfer() { return transfer_; }
-  void Timer1_Action();
-  void Timer2_Action();
-  void PushButton2_Action();
-  void Abort() override;
+  void Timer2_Action() override;
+  void PushButton2_Action() { transfer_.PushButton2_Action(); }
   QLabel* Label3() const { return label3_; }
   QPushButton* PushButton2() const { return cancel_; }
 
@@ -87,23 +132,18 @@ class Window3 : public TransferWindow {
   void CancelRequested() override { PushButton2_Action(); }
 
  private:
-  void Show();
   void Commit();
-  LoadTransfer transfer_;
   QLabel* label3_ = nullptr;
   QPushButton* cancel_ = nullptr;
 };
 
 // "UPDATE FIRMWARE"
-class Window4 : public TransferWindow {
+class Window4 : public TransferWindowOf<FirmwareTransfer> {
  public:
   Window4(Window1& w, std::unique_ptr<MidiStream> output);
-  FirmwareTransfer& Transfer() { return transfer_; }
-  void Timer1_Action();
-  void Timer2_Action();
+  void Timer2_Action() override { SendTick(); }
   void PushButton1_Action();
   void PushButton2_Action();
-  void Abort() override;
   QLabel* Label4() const { return label4_; }
   QPushButton* PushButton1() const { return update_; }
   QPushButton* PushButton2() const { return cancel_; }
@@ -112,8 +152,6 @@ class Window4 : public TransferWindow {
   void CancelRequested() override { PushButton2_Action(); }
 
  private:
-  void Show();
-  FirmwareTransfer transfer_;
   QLabel* label4_ = nullptr;
   QPushButton* update_ = nullptr;
   QPushButton* cancel_ = nullptr;

@@ -58,7 +58,7 @@ void SysExAssembler::Feed(uint32_t message) {
 
 namespace {
 
-// One pass of the split; with store false it only checks the bounds.
+// One pass of the split; without a module it only checks the bounds.
 SplitResult SplitPass(const std::vector<uint8_t>& file, Module1* m, int64_t* line) {
   int64_t r = 0;
   int64_t j = 0;
@@ -93,14 +93,44 @@ SplitResult SplitFirmware(const std::vector<uint8_t>& file, Module1& m) {
   return SplitResult::Ok;
 }
 
+// ---- sending transfers
+
+SendingTransfer::SendingTransfer(std::unique_ptr<MidiStream> output) : output_(std::move(output)) {}
+
+SendingTransfer::~SendingTransfer() { CloseStream(); }
+
+SendingTransfer::Step SendingTransfer::Send(const uint8_t* message, size_t length) {
+  const int result = SendSysEx(*output_, message, length);
+  if (result != 0) {
+    writeError = result;
+    return Stop();
+  }
+  timer2On = true;
+  return Step::Continue;
+}
+
+SendingTransfer::Step SendingTransfer::Stop() {
+  timer2On = false;
+  CloseStream();
+  return Step::Ended;
+}
+
+void SendingTransfer::Abort() {
+  timer1On = false;
+  Stop();
+}
+
+void SendingTransfer::CloseStream() {
+  if (output_) output_->Close();
+  output_.reset();
+}
+
 // ---- dump
 
 DumpTransfer::DumpTransfer(std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output)
-    : frames_(std::move(frames)), output_(std::move(output)) {
+    : SendingTransfer(std::move(output)), frames_(std::move(frames)) {
   frames_.resize(kFileBytes, 0);
 }
-
-DumpTransfer::~DumpTransfer() { CloseStream(); }
 
 void DumpTransfer::Event_Open() {
   Window2Stop = 0;
@@ -117,31 +147,12 @@ void DumpTransfer::Timer1_Action() {
 
 DumpTransfer::Step DumpTransfer::Timer2_Action() {
   timer2On = false;
-  if (SendCnt < kDumpFrames && Window2Stop == 0 && output_) {
-    progressValue = static_cast<int>(SendCnt);
-    label = Percent(SendCnt / 5);
-    const int result = SendSysEx(*output_, frames_.data() + SendCnt * kFrameBytes, kFrameBytes);
-    if (result != 0) {
-      writeError = result;
-      CloseStream();
-      return Step::Ended;
-    }
-    ++SendCnt;
-    timer2On = true;
-    return Step::Continue;
-  }
-  CloseStream();
-  return Step::Ended;
-}
-
-void DumpTransfer::Abort() {
-  timer1On = timer2On = false;
-  CloseStream();
-}
-
-void DumpTransfer::CloseStream() {
-  if (output_) output_->Close();
-  output_.reset();
+  if (SendCnt >= kDumpFrames || Window2Stop != 0 || !HasOutput()) return Stop();
+  progressValue = static_cast<int>(SendCnt);
+  label = Percent(SendCnt / 5);
+  const Step step = Send(frames_.data() + SendCnt * kFrameBytes, kFrameBytes);
+  if (step == Step::Continue) ++SendCnt;
+  return step;
 }
 
 // ---- load
@@ -242,9 +253,10 @@ void LoadTransfer::CloseStreams() {
 // ---- firmware
 
 FirmwareTransfer::FirmwareTransfer(const Module1& m, std::unique_ptr<MidiStream> output)
-    : m_(m), output_(std::move(output)) {}
-
-FirmwareTransfer::~FirmwareTransfer() { CloseStream(); }
+    : SendingTransfer(std::move(output)), m_(m) {
+  label = "Untitled";
+  timer1On = false;
+}
 
 void FirmwareTransfer::Event_Open() {
   Window4Stop = 0;
@@ -276,42 +288,22 @@ FirmwareTransfer::Step FirmwareTransfer::PushButton2_Action() {
     Window4Stop = 1;
     return Step::Continue;
   }
-  timer1On = timer2On = false;
-  CloseStream();
+  Abort();
   return Step::Ended;
 }
 
 FirmwareTransfer::Step FirmwareTransfer::Timer2_Action() {
   timer2On = false;
   const int64_t line = std::min<int64_t>(m_.FirmwareLine, kFirmwareLast);
-  if (SendCnt <= line && SendCnt >= 0 && Window4Stop == 0 && output_) {
-    Processing = 1;
-    const int64_t p = line == 0 ? 0 : SendCnt * 102 / line;
-    progressValue = static_cast<int>(p);
-    label = Percent(p);
-    const int64_t last = std::clamp<int64_t>(m_.FirmwareRow[SendCnt], 0, kFirmwareRecordBytes - 1);
-    const int result = SendSysEx(*output_, m_.FirmwareBuffer[SendCnt].data(), last + 1);
-    if (result != 0) {
-      writeError = result;
-      CloseStream();
-      return Step::Ended;
-    }
-    ++SendCnt;
-    timer2On = true;
-    return Step::Continue;
-  }
-  CloseStream();
-  return Step::Ended;
-}
-
-void FirmwareTransfer::Abort() {
-  timer1On = timer2On = false;
-  CloseStream();
-}
-
-void FirmwareTransfer::CloseStream() {
-  if (output_) output_->Close();
-  output_.reset();
+  if (SendCnt > line || SendCnt < 0 || Window4Stop != 0 || !HasOutput()) return Stop();
+  Processing = 1;
+  const int64_t p = line == 0 ? 0 : SendCnt * 102 / line;
+  progressValue = static_cast<int>(p);
+  label = Percent(p);
+  const int64_t last = std::clamp<int64_t>(m_.FirmwareRow[SendCnt], 0, kFirmwareRecordBytes - 1);
+  const Step step = Send(m_.FirmwareBuffer[SendCnt].data(), last + 1);
+  if (step == Step::Continue) ++SendCnt;
+  return step;
 }
 
 }  // namespace lz9

@@ -57,36 +57,55 @@ enum class SplitResult { Ok, RecordTooLong, TooManyRecords };
 // the tables as they were; on Ok fills FirmwareBuffer, FirmwareRow, FirmwareLine.
 SplitResult SplitFirmware(const std::vector<uint8_t>& file, Module1& m);
 
-// The dump: 512 frames, one per tick of the send timer.
-class DumpTransfer {
- public:
-  enum class Step { Continue, Ended };
-  DumpTransfer(std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output);
-  ~DumpTransfer();
-  void Event_Open();
-  void Timer1_Action();
-  Step Timer2_Action();
-  void PushButton1_Action() { Window2Stop = 1; }
-  // Closes the stream now (the program is quitting).
-  void Abort();
-
-  int64_t Window2Stop = 0;
-  int64_t SendCnt = 0;
+// What a progress window shows of its transfer, and which of its timers run.
+struct TransferDisplay {
   int progressMaximum = 100;
   int progressValue = 50;
   std::string label = "0 %";
   bool timer1On = true;
   bool timer2On = false;
+};
+
+// The dump and the firmware update: one output stream, one message per tick of
+// the send timer, which runs again only after a message has gone out.
+class SendingTransfer : public TransferDisplay {
+ public:
+  enum class Step { Continue, Ended };
+  // Closes the stream now (the program is quitting).
+  void Abort();
   int writeError = 0;  // the first rejected write, 0 when none
+
+ protected:
+  explicit SendingTransfer(std::unique_ptr<MidiStream> output);
+  ~SendingTransfer();
+  bool HasOutput() const { return output_ != nullptr; }
+  // Sends one message; a rejected write ends the transfer.
+  Step Send(const uint8_t* message, size_t length);
+  Step Stop();
 
  private:
   void CloseStream();
-  std::vector<uint8_t> frames_;
   std::unique_ptr<MidiStream> output_;
 };
 
+// The dump: 512 frames, one per tick of the send timer.
+class DumpTransfer : public SendingTransfer {
+ public:
+  DumpTransfer(std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output);
+  void Event_Open();
+  void Timer1_Action();
+  Step Timer2_Action();
+  void PushButton1_Action() { Window2Stop = 1; }
+
+  int64_t Window2Stop = 0;
+  int64_t SendCnt = 0;
+
+ private:
+  std::vector<uint8_t> frames_;
+};
+
 // The load: one request, then a drain of the input at every receive tick.
-class LoadTransfer {
+class LoadTransfer : public TransferDisplay {
  public:
   enum class Step { Continue, Complete, Ended, Error };
   LoadTransfer(std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
@@ -103,11 +122,6 @@ class LoadTransfer {
 
   const SysExAssembler& Assembler() const { return assembler_; }
   int64_t Window3Stop = 0;
-  int progressMaximum = 100;
-  int progressValue = 50;
-  std::string label = "0 %";
-  bool timer1On = true;
-  bool timer2On = false;
   int errorCode = 0;
   std::string errorSource;  // "Poll" or "Read"
 
@@ -120,34 +134,23 @@ class LoadTransfer {
 };
 
 // The firmware update: the loading animation, then one record per tick.
-class FirmwareTransfer {
+class FirmwareTransfer : public SendingTransfer {
  public:
-  enum class Step { Continue, Ended };
   FirmwareTransfer(const Module1& m, std::unique_ptr<MidiStream> output);
-  ~FirmwareTransfer();
   void Event_Open();
   void Timer1_Action();
   void PushButton1_Action() { timer2On = true; }
   // CANCEL: Ended when the update ends at once (nothing sent yet).
   Step PushButton2_Action();
   Step Timer2_Action();
-  void Abort();
 
   int64_t percent = 0;
   int64_t Window4Stop = 0;
   int64_t Processing = 0;
   int64_t SendCnt = 0;
-  int progressMaximum = 100;
-  int progressValue = 50;
-  std::string label = "Untitled";
-  bool timer1On = false;
-  bool timer2On = false;
-  int writeError = 0;
 
  private:
-  void CloseStream();
   const Module1& m_;
-  std::unique_ptr<MidiStream> output_;
 };
 
 }  // namespace lz9

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "app/Window1.h"
@@ -111,6 +114,8 @@ TEST_F(MidiWindow, RefusalsStartNothing) {
   };
   for (const auto& c : cases) {
     SetUp();
+    m->SysExBuffer[1][1] ^= 1;  // an edit: a LOAD recomputes ChangeCheck before any refusal
+    m->ChangeCheck = 0;
     if (c.in) Choose(In(), 0, "ChooseMidiIn_PopMenu_Change");
     if (c.out) Choose(Out(), 0, "ChooseMidiOut_PopMenu_Change");
     midi.openInputResult = c.openIn;
@@ -124,6 +129,7 @@ TEST_F(MidiWindow, RefusalsStartNothing) {
     EXPECT_TRUE(TabEnabled()) << c.name;
     EXPECT_TRUE(midi.sent.empty()) << c.name;
     EXPECT_EQ(midi.liveOutputs, 0) << c.name;
+    EXPECT_EQ(m->ChangeCheck, std::string(c.command) == "DataLoad" ? 1 : 0) << c.name;
   }
   // The input opened before a failed output open was closed, not left open.
   EXPECT_EQ(midi.droppedStreams, 0);
@@ -223,6 +229,12 @@ TEST_F(MidiWindow, LoadCommitsRedisplaysAndMarksTheImage) {
   EXPECT_EQ(dialogs.shown.last(),
             "The ZOV LZ-9 must be in\n        SETUP->UTILITY->MIDI SYX.\nDo you want to continue?");
   EXPECT_EQ(midi.filters, std::vector<int32_t>{0x7FFFFFFE});
+  ASSERT_EQ(midi.opens.size(), 2u);
+  EXPECT_TRUE(midi.opens[0].input);
+  EXPECT_EQ(midi.opens[0].device, 2);  // MidiInCnt of the chosen row
+  EXPECT_EQ(midi.opens[0].bufferSize, 100);
+  EXPECT_FALSE(midi.opens[1].input);
+  EXPECT_EQ(midi.opens[1].device, 4);
   EXPECT_TRUE(Cmd().LoadRunning());
   EXPECT_FALSE(TabEnabled());
   RunLoad();
@@ -278,6 +290,14 @@ TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
     midi.input.clear();
   }
   EXPECT_EQ(midi.droppedStreams, 0);
+  // A failed validation does not stick: the next load with good frames commits.
+  midi.answer = good;
+  midi.pollError = midi.readError = 0;
+  dialogs.yesNo = {true};
+  Cmd()._DataLoad_Action();
+  RunLoad();
+  EXPECT_EQ(m->SysExType, 1);
+  EXPECT_EQ(m->ErrorCheck, 0);
 }
 
 TEST_F(MidiWindow, LoadQuestionNamesAnEdit) {
@@ -387,6 +407,44 @@ TEST_F(FirmwareWindow, RefusedFilesOpenNoWindow) {
     EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
     EXPECT_TRUE(midi.opens.empty()) << c.name;
     EXPECT_TRUE(TabEnabled()) << c.name;
+  }
+}
+
+TEST_F(FirmwareWindow, EscapeCancelsAndReturnPressesTheDefaultButton) {
+  ChooseBoth();
+  enum Kind { Dump, Load, Firmware };
+  struct {
+    const char* name;
+    Kind kind;
+    Qt::Key key;
+    bool stopped;   // CANCEL was pressed (a firmware window before UPDATE ends at once)
+    bool updating;  // UPDATE was pressed
+  } cases[] = {{"DumpEscape", Dump, Qt::Key_Escape, true, false},
+               {"DumpReturnHasNoDefault", Dump, Qt::Key_Return, false, false},
+               {"LoadEscape", Load, Qt::Key_Escape, true, false},
+               {"FirmwareEnter", Firmware, Qt::Key_Enter, false, true},
+               {"FirmwareEscape", Firmware, Qt::Key_Escape, true, false}};
+  for (const auto& c : cases) {
+    midi.answerRequests = false;
+    dialogs.yesNo = {true};
+    dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
+    const char* commands[] = {"DataDump", "DataLoad", "FileUpdate"};
+    ASSERT_TRUE(w->RunMenuCommand(commands[c.kind])) << c.name;
+    TransferWindow* t = Cmd().ActiveWindow();
+    ASSERT_NE(t, nullptr) << c.name;
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QCoreApplication::sendEvent(t, &press);
+    bool stopped = false, updating = false;
+    if (c.kind == Dump) stopped = Cmd().DumpWindow()->Transfer().Window2Stop == 1;
+    if (c.kind == Load) stopped = Cmd().LoadWindow()->Transfer().Window3Stop == 1;
+    if (c.kind == Firmware) {
+      stopped = Cmd().ActiveWindow() == nullptr;
+      if (!stopped) updating = Cmd().FirmwareWindow()->Timer2()->isActive();
+    }
+    EXPECT_EQ(stopped, c.stopped) << c.name;
+    EXPECT_EQ(updating, c.updating) << c.name;
+    Cmd().CloseAll();
+    ASSERT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
   }
 }
 
