@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <string>
 
 #include "support/TestWindow.h"
 #include "ui/layout/ControlTable.h"
@@ -99,6 +101,41 @@ TEST_F(ShownWindow, CaptionsFitTheirControls) {
       }
     }
   }
+}
+
+// A group's frame runs through the middle of its caption, above every control of the group:
+// a frame drawn below the caption would cut through the first row of many groups.
+TEST_F(ShownWindow, GroupFramesStartAtTheirCaptionAboveTheirControls) {
+  QTabWidget* tabs = t_->w->TabPanel("TabPanel1");
+  int checked = 0;
+  for (const ControlRow& row : ControlTable()) {
+    if (row.kind != Kind::GroupBox) continue;
+    SCOPED_TRACE(row.name);
+    auto* box = dynamic_cast<CaptionGroupBox*>(t_->w->_ControlByName(row.name));
+    ASSERT_NE(box, nullptr);
+    for (QWidget* c = box; c; c = c->parentWidget()) {
+      if (tabs->indexOf(c) >= 0) tabs->setCurrentIndex(tabs->indexOf(c));
+    }
+    QApplication::processEvents();
+    const int frameTop = box->CaptionRect().center().y();
+    EXPECT_LE(box->CaptionRect().right(), box->width() - CaptionGroupBox::kCaptionIndent);
+    for (const ControlRow& child : ControlTable()) {
+      if (std::string(child.parent) != row.name) continue;
+      EXPECT_GT(child.top, row.top + frameTop) << child.name;
+    }
+    // The first drawn pixel down the right end of the box is the frame's top line.
+    const QImage shot = box->grab().toImage();
+    const int x = box->width() - 3;
+    const int background = qGray(shot.pixel(x, 1));
+    int line = -1;
+    for (int y = 0; y < shot.height() && line < 0; ++y) {
+      if (qGray(shot.pixel(x, y)) < background - 20) line = y;
+    }
+    EXPECT_EQ(line, frameTop);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 14);
+  tabs->setCurrentIndex(0);
 }
 
 // Nothing sticks out of its group box or tab page, where it would be clipped.

@@ -381,7 +381,12 @@ TEST_F(Routing, TypedComboTextCountsOnReturnOrLeavingTheBox) {
 
 struct BadRowCase {
   const char* label;
-  ControlRow bad;
+  const char* name;
+  Kind kind;
+  const char* parent;
+  int page;
+  const char* other;
+  const char* events;
   const char* message;
 };
 
@@ -392,7 +397,7 @@ TEST_P(CreationFailure, StopsAtTheBadRow) {
   std::vector<ControlRow> rows = {
       {1, "TabsA", Kind::TabPanel, "window", 0, 10, 10, 300, 100, 0, "P1|P2", "", ""},
       {2, "ButtonA", Kind::PushButton, "TabsA", 1, 20, 60, 60, 20, 0, "OK", "", "Action"},
-      c.bad,
+      {3, c.name, c.kind, c.parent, c.page, 0, 0, 10, 10, 0, "x", c.other, c.events},
       {4, "ButtonB", Kind::PushButton, "window", 0, 20, 140, 60, 20, 1, "B", "", "Action"},
   };
   RecordingHost host;
@@ -408,32 +413,20 @@ TEST_P(CreationFailure, StopsAtTheBadRow) {
   EXPECT_TRUE(host.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CreationFailure,
-    ::testing::Values(
-        BadRowCase{"UnknownParent",
-                   {3, "LabelX", Kind::Label, "NoSuchBox", 0, 0, 0, 10, 10, 0, "x", "", ""},
-                   "parent NoSuchBox"},
-        BadRowCase{"ParentNotAContainer",
-                   {3, "LabelX", Kind::Label, "ButtonA", 0, 0, 0, 10, 10, 0, "x", "", ""},
-                   "cannot hold"},
-        BadRowCase{"DuplicateName",
-                   {3, "ButtonA", Kind::PushButton, "window", 0, 0, 0, 10, 10, 0, "x", "", ""},
-                   "already taken"},
-        BadRowCase{"EventOfAnotherKind",
-                   {3, "LabelX", Kind::Label, "window", 0, 0, 0, 10, 10, 0, "x", "", "Action"},
-                   "no event Action"},
-        BadRowCase{"UnknownProperty",
-                   {3, "LabelX", Kind::Label, "window", 0, 0, 0, 10, 10, 0, "x", "Colour 1", ""},
-                   "unknown property Colour"},
-        BadRowCase{
-            "BadNumber",
-            {3, "LabelX", Kind::Label, "window", 0, 0, 0, 10, 10, 0, "x", "TextSize big", ""},
-            "bad value for TextSize"},
-        BadRowCase{"PageOutsideThePanel",
-                   {3, "LabelX", Kind::Label, "TabsA", 3, 0, 0, 10, 10, 0, "x", "", ""},
-                   "no page 3"}),
-    [](const auto& info) { return std::string(info.param.label); });
+// Each case's third row differs from a plain 10 x 10 label on the window only in these fields.
+const BadRowCase kBadRows[] = {
+    {"UnknownParent", "LabelX", Kind::Label, "NoSuchBox", 0, "", "", "parent NoSuchBox"},
+    {"ParentNotAContainer", "LabelX", Kind::Label, "ButtonA", 0, "", "", "cannot hold"},
+    {"DuplicateName", "ButtonA", Kind::PushButton, "window", 0, "", "", "already taken"},
+    {"EventOfAnotherKind", "LabelX", Kind::Label, "window", 0, "", "Action", "no event Action"},
+    {"UnknownProperty", "LabelX", Kind::Label, "window", 0, "Colour 1", "",
+     "unknown property Colour"},
+    {"BadNumber", "LabelX", Kind::Label, "window", 0, "TextSize big", "", "bad value for TextSize"},
+    {"PageOutsideThePanel", "LabelX", Kind::Label, "TabsA", 3, "", "", "no page 3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, CreationFailure, ::testing::ValuesIn(kBadRows),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // With MIDI devices listed, neither port popup has a choice after the window opens.
 TEST(PortPopups, StartWithNoRowChosen) {

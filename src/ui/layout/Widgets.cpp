@@ -2,14 +2,15 @@
 
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QLineEdit>
-
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 #include <algorithm>
 
@@ -33,6 +34,34 @@ void TabPanelWidget::LayOutPages() {
   }
   // Hidden pages only get their size when first selected; give every page its size now.
   for (int i = 0; i < count(); ++i) widget(i)->setGeometry(QRect(QPoint(0, 0), pages.size()));
+}
+
+QRect CaptionGroupBox::CaptionRect() const {
+  if (title().isEmpty()) return {};
+  const QFontMetrics fm(font());
+  return QRect(kCaptionIndent, 0, fm.horizontalAdvance(title()) + 2, fm.height());
+}
+
+void CaptionGroupBox::paintEvent(QPaintEvent*) {
+  // Drawn here, not by the style: styles put their group frame below the caption.
+  QPainter p(this);
+  const QRect caption = CaptionRect();
+  const QRect frame = rect().adjusted(0, caption.isEmpty() ? 0 : caption.center().y(), -1, -1);
+  p.save();
+  // The frame's line stops short of the caption on either side.
+  if (!caption.isEmpty()) {
+    p.setClipRegion(QRegion(rect()).subtracted(caption.adjusted(-3, 0, 3, 0)));
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(palette().color(QPalette::Window).darker(135));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(frame);
+  p.restore();
+  if (!caption.isEmpty()) {
+    p.setFont(font());
+    style()->drawItemText(&p, caption, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                          title(), QPalette::WindowText);
+  }
 }
 
 QFont FitLabel::PaintFont() const {

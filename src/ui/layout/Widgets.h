@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QObject>
 #include <QStyledItemDelegate>
@@ -22,6 +23,23 @@ class TabPanelWidget : public QTabWidget {
   QRect PageRect();
   // Sets the tab bar, the page stack and every page to the geometry Qt gives them on show.
   void LayOutPages();
+};
+
+// A group box whose frame runs through the middle of its caption, the caption set into the
+// frame's top line. Qt's own frame starts below the caption, where the layout puts the first
+// row of captions and controls of many groups.
+class CaptionGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+  // How far the caption stands in from the frame's left edge.
+  static constexpr int kCaptionIndent = 8;
+
+  // The caption's area, in the box's own coordinates.
+  QRect CaptionRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A one-line label whose text, the row's caption or one the program sets later, is condensed

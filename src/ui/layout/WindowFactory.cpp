@@ -180,12 +180,21 @@ bool SafeRaise(ControlHost& host, const std::string& handler, const ControlEvent
   return false;
 }
 
+// A slot that raises `handler` for an event whose only argument is its control.
+std::function<void()> RaiseFor(ControlHost* h, const std::string& handler, QWidget* control) {
+  return [h, handler, control] {
+    ControlEvent ev;
+    ev.control = control;
+    SafeRaise(*h, handler, ev);
+  };
+}
+
 QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
   switch (row.kind) {
     case Kind::TabPanel:
       return new TabPanelWidget(parent);
     case Kind::GroupBox:
-      return new QGroupBox(parent);
+      return new CaptionGroupBox(parent);
     case Kind::Label:
       return new FitLabel(parent);
     case Kind::TextField:
@@ -220,7 +229,7 @@ void ApplyProperties(ControlHost& host, const ControlRow& row, QWidget* w) {
       auto* box = static_cast<QGroupBox*>(w);
       ApplyFont(box, p, 15, true);
       box->setTitle(caption);
-      FitCaption(box, caption, row.width - 12);
+      FitCaption(box, caption, row.width - 2 * CaptionGroupBox::kCaptionIndent - 4);
       break;
     }
     case Kind::Label: {
@@ -327,11 +336,7 @@ void BindEvent(ControlHost& host, const ControlRow& row, QWidget* w, const std::
           },
           field));
       // Pastes, drops and input methods change the text without a key release of their own.
-      QObject::connect(field, &QLineEdit::textEdited, field, [h, handler, field] {
-        ControlEvent ev;
-        ev.control = field;
-        SafeRaise(*h, handler, ev);
-      });
+      QObject::connect(field, &QLineEdit::textEdited, field, RaiseFor(h, handler, field));
       return;
     }
     case Kind::ComboBox: {
@@ -341,11 +346,9 @@ void BindEvent(ControlHost& host, const ControlRow& row, QWidget* w, const std::
       // Typed text counts once the user is done with it (Return or leaving the box): checking
       // it at each keystroke would replace "1" by the first item before "120" is complete.
       auto edited = std::make_shared<bool>(false);
-      auto raise = [h, handler, box, edited] {
+      auto raise = [edited, fire = RaiseFor(h, handler, box)] {
         *edited = false;
-        ControlEvent ev;
-        ev.control = box;
-        SafeRaise(*h, handler, ev);
+        fire();
       };
       QObject::connect(box, &QComboBox::activated, box, raise);
       if (edit) {
@@ -359,44 +362,31 @@ void BindEvent(ControlHost& host, const ControlRow& row, QWidget* w, const std::
     case Kind::PopupMenu: {
       if (event != "Change") fail();
       auto* box = static_cast<QComboBox*>(w);
-      QObject::connect(box, &QComboBox::activated, box, [h, handler, box] {
-        ControlEvent ev;
-        ev.control = box;
-        SafeRaise(*h, handler, ev);
-      });
+      QObject::connect(box, &QComboBox::activated, box, RaiseFor(h, handler, box));
       return;
     }
     case Kind::CheckBox:
     case Kind::PushButton: {
       if (event != "Action") fail();
       auto* button = static_cast<QAbstractButton*>(w);
-      QObject::connect(button, &QAbstractButton::clicked, button, [h, handler, button] {
-        ControlEvent ev;
-        ev.control = button;
-        SafeRaise(*h, handler, ev);
-      });
+      QObject::connect(button, &QAbstractButton::clicked, button, RaiseFor(h, handler, button));
       return;
     }
     case Kind::ListBox: {
       auto* list = static_cast<QListWidget*>(w);
       if (event == "Change") {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [h, handler, list] {
-          // A selection the user cleared (a click below the last row) reads as no row, so
-          // that the handler's clamp can pick its row.
-          if (list->selectedItems().isEmpty() && list->currentRow() >= 0) {
-            const QSignalBlocker block(list);
-            list->setCurrentRow(-1);
-          }
-          ControlEvent ev;
-          ev.control = list;
-          SafeRaise(*h, handler, ev);
-        });
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                         [list, fire = RaiseFor(h, handler, list)] {
+                           // A selection the user cleared (a click below the last row) reads as no
+                           // row, so that the handler's clamp can pick its row.
+                           if (list->selectedItems().isEmpty() && list->currentRow() >= 0) {
+                             const QSignalBlocker block(list);
+                             list->setCurrentRow(-1);
+                           }
+                           fire();
+                         });
       } else if (event == "DoubleClick") {
-        QObject::connect(list, &QListWidget::itemDoubleClicked, list, [h, handler, list] {
-          ControlEvent ev;
-          ev.control = list;
-          SafeRaise(*h, handler, ev);
-        });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list, RaiseFor(h, handler, list));
       } else if (event == "CellBackgroundPaint") {
         list->setItemDelegate(new CellPaintDelegate(
             [h, handler, list](QPainter* g, int r, int c, const QRect& cell) {
