@@ -37,6 +37,19 @@ class MidiCommands;
 class MenuBar1;
 class Window5;
 
+// Wraps a page's handler so that no exception leaves the event; the handler's
+// own result is always false (the event's default handling goes on).
+template <typename F>
+std::function<bool(const ControlEvent&)> NoThrowHandler(F f) {
+  return [f](const ControlEvent& e) {
+    try {
+      f(e);
+    } catch (...) {
+    }
+    return false;
+  };
+}
+
 class Window1 : public QMainWindow, public ControlHost {
   Q_OBJECT
 

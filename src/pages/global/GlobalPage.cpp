@@ -25,18 +25,6 @@ const char* const kUtilityHandlers[kUtilitySettings] = {
     "UtilGlobalPreset_CmbBox_TextChanged",  "UtilLpOnMute_CmbBox_TextChanged",
     "UtilGroupSelect_CmbBox_TextChanged"};
 
-// A handler that never lets an exception out of the event.
-template <typename F>
-Window1::Handler Guarded(F f) {
-  return [f](const ControlEvent& e) {
-    try {
-      f(e);
-    } catch (...) {
-    }
-    return false;
-  };
-}
-
 QComboBox* FromTable(const std::vector<QComboBox*>& table, int64_t index) {
   if (index < 0 || index >= static_cast<int64_t>(table.size())) return nullptr;
   return table[static_cast<size_t>(index)];
@@ -84,18 +72,18 @@ void GlobalPage::InstallHandlers() {
     for (int f = 0; f < kGlobalFields; ++f) {
       const std::string name =
           std::string("Cc") + GlobalSourceName(s) + GlobalFieldName(f) + "_CmbBox_TextChanged";
-      w_.SetHandler(name, Guarded([this, s, f](const ControlEvent& e) {
+      w_.SetHandler(name, NoThrowHandler([this, s, f](const ControlEvent& e) {
                       ComboTextCheck(EventBox(e, GlobalBox(w_.M, s, f)));
                       GlobalCcChanged(s, f);
                     }));
     }
   }
   w_.SetHandler("MidiInCh_CmbBox_TextChanged",
-                Guarded([this](const ControlEvent&) { MidiInCh_CmbBox_TextChanged(); }));
+                NoThrowHandler([this](const ControlEvent&) { MidiInCh_CmbBox_TextChanged(); }));
   w_.SetHandler("MidiOutThru_CmbBox_TextChanged",
-                Guarded([this](const ControlEvent&) { MidiOutThru_CmbBox_TextChanged(); }));
+                NoThrowHandler([this](const ControlEvent&) { MidiOutThru_CmbBox_TextChanged(); }));
   for (int k = 0; k < kUtilitySettings; ++k) {
-    w_.SetHandler(kUtilityHandlers[k], Guarded([this, k](const ControlEvent& e) {
+    w_.SetHandler(kUtilityHandlers[k], NoThrowHandler([this, k](const ControlEvent& e) {
                     ComboTextCheck(EventBox(e, FromTable(w_.M.SelectUtilMenu_CmbBox, k)));
                     UtilityChanged(k);
                   }));

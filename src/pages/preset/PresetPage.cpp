@@ -13,6 +13,7 @@
 #include "app/Window1.h"
 #include "pages/looporder/LoopOrderPage.h"
 #include "pages/preset/PresetRecord.h"
+#include "pages/songset/SongSetLines.h"
 
 namespace lz9 {
 
@@ -34,18 +35,6 @@ std::string CcName(int slot, int field) {
 }
 std::string XpdlName(int field) { return std::string("XpdlP") + kXpdlFields[field] + "_CmbBox"; }
 std::string BpmName(int field) { return std::string("BpmP") + kBpmFields[field] + "_CmbBox"; }
-
-// A handler that never lets an exception out of the event.
-template <typename F>
-Window1::Handler Guarded(F f) {
-  return [f](const ControlEvent& e) {
-    try {
-      f(e);
-    } catch (...) {
-    }
-    return false;
-  };
-}
 
 template <typename T>
 T* FromTable(const std::vector<T*>& table, int index) {
@@ -77,7 +66,7 @@ QString TitleCounter(const QString& text) {
 // raised the event, then the field operation, which reads the selector anew.
 template <typename Box, typename Change>
 void SetSelectorHandler(Window1& w, const std::string& name, Box box, Change change) {
-  w.SetHandler(name + "_TextChanged", Guarded([box, change](const ControlEvent& e) {
+  w.SetHandler(name + "_TextChanged", NoThrowHandler([box, change](const ControlEvent& e) {
                  int index = -1;
                  if (CheckedIndex(EventBox(e, box()), index)) change();
                }));
@@ -91,15 +80,16 @@ PresetPage::PresetPage(Window1& w) : w_(w) { InstallHandlers(); }
 
 void PresetPage::InstallHandlers() {
   w_.SetHandler("List_Preset_Change",
-                Guarded([this](const ControlEvent&) { List_Preset_Change(); }));
+                NoThrowHandler([this](const ControlEvent&) { List_Preset_Change(); }));
   w_.SetHandler("List_Preset_CellBackgroundPaint",
-                Guarded([](const ControlEvent& e) { ListCellShade(e.g, e.cell); }));
+                NoThrowHandler([](const ControlEvent& e) { ListCellShade(e.g, e.cell); }));
   w_.SetHandler("TxtPresetTitle_KeyUp",
-                Guarded([this](const ControlEvent&) { TxtPresetTitle_KeyUp(); }));
+                NoThrowHandler([this](const ControlEvent&) { TxtPresetTitle_KeyUp(); }));
   for (int sw = 0; sw < kSwitchCount; ++sw) {
     const int byteIndex = SwitchByteOf(sw);
-    w_.SetHandler(std::string(kSwitchNames[sw]) + "ChkBox_Action",
-                  Guarded([this, byteIndex](const ControlEvent&) { IaDataChange(byteIndex); }));
+    w_.SetHandler(
+        std::string(kSwitchNames[sw]) + "ChkBox_Action",
+        NoThrowHandler([this, byteIndex](const ControlEvent&) { IaDataChange(byteIndex); }));
   }
   // One handler per selector, all running the same field operation.
   for (int slot = 0; slot < 8; ++slot) {
@@ -125,9 +115,9 @@ void PresetPage::InstallHandlers() {
         [this, field] { PresetBpmChanged(field); });
   }
   w_.SetHandler("PresetCopy_CmbBox_TextChanged",
-                Guarded([this](const ControlEvent&) { PresetCopy_CmbBox_TextChanged(); }));
+                NoThrowHandler([this](const ControlEvent&) { PresetCopy_CmbBox_TextChanged(); }));
   w_.SetHandler("PresetCopy_Btn_Action",
-                Guarded([this](const ControlEvent&) { PresetCopy_Btn_Action(); }));
+                NoThrowHandler([this](const ControlEvent&) { PresetCopy_Btn_Action(); }));
 }
 
 QCheckBox* PresetPage::SwitchBox(int sw) const {
@@ -214,7 +204,7 @@ void PresetPage::RewriteLines(long long row, const QString& title) {
   if (row < kLastPresetRow) SetRowText(w_.ListBox("List_AvPreset"), static_cast<int>(row), line);
   QListWidget* steps = w_.ListBox("List_PresetInSong");
   for (int e = 0; e < 6; ++e) {
-    if (w_.M.PresetInSong[e] == row) SetRowText(steps, e, SongStepLine(e, title));
+    if (w_.M.PresetInSong[e] == row) SetRowText(steps, e, SongEntryLine(e, title));
   }
 }
 

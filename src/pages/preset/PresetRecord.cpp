@@ -259,8 +259,4 @@ QString PresetLine(long long row, const QString& title) {
          QStringLiteral(" PRST") + QString::number(preset) + QStringLiteral(" : ") + title;
 }
 
-QString SongStepLine(int step, const QString& title) {
-  return QStringLiteral(" PRST") + QString::number(step + 1) + QStringLiteral(" : ") + title;
-}
-
 }  // namespace lz9

@@ -92,7 +92,5 @@ QString PresetTitle(const Module1& m, long long row);
 // The preset's line in the preset lists: " BK0"/" BK", bank, " PRST", preset,
 // " : ", title; row 360 " GLOB PRST  : " and the title. Empty for other rows.
 QString PresetLine(long long row, const QString& title);
-// The song step's line for a given title text: " PRST", step + 1, " : ", title.
-QString SongStepLine(int step, const QString& title);
 
 }  // namespace lz9

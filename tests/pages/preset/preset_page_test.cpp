@@ -7,6 +7,7 @@
 
 #include "pages/preset/PresetFixture.h"
 #include "pages/preset/PresetRecord.h"
+#include "pages/songset/SongSetLines.h"
 
 namespace lz9 {
 namespace {
@@ -428,7 +429,7 @@ TEST_F(PresetPageTest, CopyTargetAndSongSteps) {
   PressCopy();
   QListWidget* lines = List("List_PresetInSong");
   for (int e : {0, 2, 3}) {
-    EXPECT_EQ(lines->item(e)->text(), SongStepLine(e, QStringLiteral("  Bank01 Preset2")));
+    EXPECT_EQ(lines->item(e)->text(), SongEntryLine(e, QStringLiteral("  Bank01 Preset2")));
   }
   EXPECT_EQ(m.SysExBuffer[359], m.SysExBuffer[1]);
 }

@@ -271,7 +271,6 @@ TEST(PresetLines, PrefixByRow) {
   for (const auto& c : cases) {
     EXPECT_EQ(PresetLine(c.row, QStringLiteral("T")), QString::fromLatin1(c.line)) << c.row;
   }
-  EXPECT_EQ(SongStepLine(1, QStringLiteral("x")), QStringLiteral(" PRST2 : x"));
 }
 
 TEST(PresetRows, OutOfRangeRowsAndSlotsAreNeitherReadNorWritten) {
