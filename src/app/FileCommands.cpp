@@ -6,15 +6,15 @@
 
 #include "app/Window1.h"
 #include "image/DeviceImage.h"
+#include "image/SyxFile.h"
 #include "midi/MidiCommands.h"
 
 namespace lz9 {
 namespace {
 
-const QString kSyxFilter = QStringLiteral("Syx File (*.syx)");
-const QString kSyxExtension = QStringLiteral("syx");
+const QString kSyxFilter = QString::fromLatin1(kSyxFileType);
 const QString kSaveQuestion = QStringLiteral(" Do you want to save?");
-const QString kInvalidData = QStringLiteral("Invalid Data !!!");
+const QString kInvalidData = QString::fromLatin1(kInvalidDataText);
 const QString kCannotRead = QStringLiteral("The file could not be read.");
 const QString kCannotWrite = QStringLiteral("The file could not be written.");
 
@@ -101,7 +101,7 @@ void Window1::MenuOpen() {
 
 bool Window1::MenuSaveAs() {
   MakeOutputFile(M);
-  const auto path = dialogs.SaveFile(kSyxFilter, kSyxExtension);
+  const auto path = dialogs.SaveFile(kSyxFilter, QString::fromLatin1(kSyxExtension));
   if (!path) return false;
   // Written whole or not at all: a failed write leaves the old file as it was.
   QSaveFile file(*path);

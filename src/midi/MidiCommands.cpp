@@ -6,6 +6,7 @@
 
 #include "app/Window1.h"
 #include "image/DeviceImage.h"
+#include "image/SyxFile.h"
 #include "midi/TransferWindows.h"
 
 namespace lz9 {
@@ -14,10 +15,10 @@ namespace {
 
 const QString kSelectOut = QStringLiteral("Select a MIDI OUT device !!!");
 const QString kSelectInOut = QStringLiteral("Select a MIDI IN / OUT device !!!");
-const QString kInvalidData = QStringLiteral("Invalid Data !!!");
+const QString kInvalidData = QString::fromLatin1(kInvalidDataText);
 const QString kInvalidFirmware = QStringLiteral("Invalid Firmware File !!!");
 const QString kUnreadableFirmware = QStringLiteral("The firmware file cannot be read.");
-const QString kSyxFilter = QStringLiteral("Syx File (*.syx)");
+const QString kSyxFilter = QString::fromLatin1(kSyxFileType);
 
 QString Returns(const char* what, int code) {
   return QString::fromLatin1(what) + QStringLiteral(" returns ") + QString::number(code);

@@ -12,6 +12,7 @@
 
 #include "app/Window1.h"
 #include "image/DeviceImage.h"
+#include "image/SyxFile.h"
 
 namespace lz9 {
 
@@ -203,7 +204,7 @@ void Window3::Commit() {
     w_.CopyTargetReset();
     m.SysExType = 1;
   } else {
-    w_.dialogs.Message(QStringLiteral("Invalid Data !!!"));
+    w_.dialogs.Message(QString::fromLatin1(kInvalidDataText));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "pages/looporder/LoopOrderOps.h"
 
+#include "image/SyxFile.h"
+
 namespace lz9 {
 
 namespace {
@@ -301,7 +303,7 @@ const char* OrderMessage(const OrderResult& r) {
     case OrderOutcome::NoSelection:
       return "Select a loop !!!";
     case OrderOutcome::BadChain:
-      return "Invalid Data !!!";
+      return kInvalidDataText;
     case OrderOutcome::Refused:
       break;
   }
