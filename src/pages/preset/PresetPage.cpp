@@ -58,10 +58,6 @@ bool CheckedIndex(QComboBox* box, int& index) {
 
 // The counter counts characters as the stored title does: one outside the
 // 16-bit range is one character, not two.
-QString TitleCounter(const QString& text) {
-  return QString::number(text.toUcs4().size()) + QStringLiteral(" / 16 ");
-}
-
 // A selector's text-changed handler: the text check on the selector that
 // raised the event, then the field operation, which reads the selector anew.
 template <typename Box, typename Change>

@@ -228,16 +228,7 @@ void WriteBpm(Module1& m, long long row, const BpmBytes& bytes) {
   m.SysExBuffer[row][kBpmByte + 1] = bytes[1];
 }
 
-std::array<uint8_t, kTitleLength> EncodeTitle(const QString& text) {
-  std::array<uint8_t, kTitleLength> out;
-  out.fill(32);
-  const QList<uint> chars = text.toUcs4();
-  for (int i = 0; i < kTitleLength && i < chars.size(); ++i) {
-    const uint c = chars[i];
-    out[i] = (c >= 32 && c <= 125) ? static_cast<uint8_t>(c) : uint8_t{32};
-  }
-  return out;
-}
+std::array<uint8_t, kTitleLength> EncodeTitle(const QString& text) { return TitleBytes(text); }
 
 void WriteTitle(Module1& m, long long row, const QString& text) {
   if (!IsPresetRow(row)) return;

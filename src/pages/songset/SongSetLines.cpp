@@ -1,5 +1,6 @@
 #include "pages/songset/SongSetLines.h"
 
+#include <QList>
 #include <algorithm>
 
 namespace lz9 {
@@ -84,11 +85,8 @@ long long ItemTempo(int item) { return item + kStepTempoFirst; }
 void SetSongTitle(Module1& m, long long song, const QString& title) {
   if (!IsSong(song)) return;
   auto& row = m.SysExBuffer[kFirstSongRow + song];
-  const int n = std::min<int>(static_cast<int>(title.size()), kSongTitleChars);
-  for (int k = 0; k < kSongTitleChars; ++k) {
-    const char16_t c = k < n ? title.at(k).unicode() : u' ';
-    row[kSongTitleByte + k] = (c >= 32 && c <= 125) ? static_cast<uint8_t>(c) : 32;
-  }
+  const auto bytes = TitleBytes(title);
+  for (int k = 0; k < kSongTitleChars; ++k) row[kSongTitleByte + k] = bytes[k];
 }
 
 long long SetPositionSong(const Module1& m, long long set, long long position) {
@@ -145,8 +143,19 @@ QString SetPositionLine(long long position, const QString& title) {
   return SongNumberText(position + 1) + QStringLiteral(" : ") + title;
 }
 
-QString SongTitleCounter(long long length) {
-  return QString::number(length) + QStringLiteral(" / 16 ");
+std::array<uint8_t, 16> TitleBytes(const QString& text) {
+  std::array<uint8_t, 16> out;
+  out.fill(32);
+  const QList<uint> chars = text.toUcs4();
+  for (int i = 0; i < 16 && i < chars.size(); ++i) {
+    const uint c = chars[i];
+    if (c >= 32 && c <= 125) out[i] = static_cast<uint8_t>(c);
+  }
+  return out;
+}
+
+QString TitleCounter(const QString& text) {
+  return QString::number(std::min<qsizetype>(text.toUcs4().size(), 16)) + QStringLiteral(" / 16 ");
 }
 
 }  // namespace lz9

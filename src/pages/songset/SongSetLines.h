@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstdint>
 
 #include "image/Module1.h"
 
@@ -83,7 +85,13 @@ QString SongEntryLine(int step, const QString& title);
 QString SetPositionLine(const Module1& m, int position);
 QString SetPositionLine(long long position, const QString& title);
 
-// The title counter: the length followed by " / 16 ".
-QString SongTitleCounter(long long length);
+// A title field's text as the 16 title bytes: each character 32..125 as typed,
+// any other character as a space, padded with spaces, at most 16 characters
+// (a character outside the 16-bit range counts once, as for the counter).
+std::array<uint8_t, 16> TitleBytes(const QString& text);
+
+// The title counter: the number of characters of the field's text (at most the
+// 16 that are stored) followed by " / 16 ".
+QString TitleCounter(const QString& text);
 
 }  // namespace lz9

@@ -108,7 +108,7 @@ void SongSetPage::DisplaySongTitle(long long song) {
     field->setText(title);
   }
   if (QLabel* counter = w_.Label("SongTitleNumber")) {
-    counter->setText(SongTitleCounter(field->text().size()));
+    counter->setText(TitleCounter(field->text()));
   }
 }
 
@@ -184,7 +184,7 @@ void SongSetPage::TxtSongTitle_KeyUp() {
   SetSongTitle(m, s, text);
   RelabelSong(s, text);
   if (QLabel* counter = w_.Label("SongTitleNumber")) {
-    counter->setText(SongTitleCounter(std::min<long long>(text.size(), kSongTitleChars)));
+    counter->setText(TitleCounter(text));
   }
 }
 

@@ -101,9 +101,11 @@ TEST_F(SongSetRecords, TitleBytesOutsidePrintableRangeShowAsBlanks) {
 }
 
 TEST(SongSetLines, TitleCounter) {
-  EXPECT_EQ(SongTitleCounter(0), QString("0 / 16 "));
-  EXPECT_EQ(SongTitleCounter(5), QString("5 / 16 "));
-  EXPECT_EQ(SongTitleCounter(16), QString("16 / 16 "));
+  EXPECT_EQ(TitleCounter(QString()), QString("0 / 16 "));
+  EXPECT_EQ(TitleCounter(QStringLiteral("Intro")), QString("5 / 16 "));
+  EXPECT_EQ(TitleCounter(QStringLiteral("0123456789abcdef")), QString("16 / 16 "));
+  // A character outside the 16-bit range is one character, as it is stored.
+  EXPECT_EQ(TitleCounter(QString::fromUtf8("\xF0\x9F\x98\x80Z")), QString("2 / 16 "));
 }
 
 // ---- Step preset and tempo bytes
