@@ -1,0 +1,167 @@
+// A load from the device fed with any event stream: the reassembly against a
+// model of its rules, the progress, the end of the load on completion, error
+// and CANCEL, and the validation and commit of what came in.
+//
+// Input: [events per tick - 1] [failure kind] [failure event, 2 bytes, x4]
+// then the events, four bytes each, first byte lowest.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FuzzImage.h"
+#include "FuzzMidi.h"
+#include "midi/Transfers.h"
+
+namespace {
+
+using lz9fuzz::Failure;
+
+lz9fuzz::ImageFixture& Fixture() {
+  static auto* f = new lz9fuzz::ImageFixture();
+  return *f;
+}
+
+// The reassembly rules written out on their own: a message is kept from an
+// event that begins with F0 up to its first F7; outside a message an event is
+// dropped whole.
+class Reassembly {
+ public:
+  void Feed(uint32_t e) {
+    uint8_t b[4];
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(e >> (8 * i));
+    int i = 0;
+    if (!inside_) {
+      if (b[0] != 0xF0) return;
+      kept_.push_back(b[0]);
+      i = 1;
+      inside_ = true;
+    }
+    for (; i < 4; ++i) {
+      kept_.push_back(b[i]);
+      if (b[i] == 0xF7) {
+        inside_ = false;
+        return;
+      }
+    }
+  }
+  const std::vector<uint8_t>& Kept() const { return kept_; }
+
+ private:
+  std::vector<uint8_t> kept_;
+  bool inside_ = false;
+};
+
+void RequireClosed(const lz9fuzz::Script& in, const lz9fuzz::Script& out, const char* when) {
+  LZ9_REQUIRE(in.openStreams == 0 && out.openStreams == 0, "streams still held %s", when);
+  LZ9_REQUIRE(in.closes == 1 && out.closes == 1, "streams closed %d/%d times %s", in.closes,
+              out.closes, when);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 4) return 0;
+  auto& fx = Fixture();
+  fx.Reset();
+  Module1& m = fx.M();
+
+  auto in = std::make_shared<lz9fuzz::Script>();
+  auto out = std::make_shared<lz9fuzz::Script>();
+  in->perTick = size_t{data[0]} + 1;
+  in->failure = static_cast<Failure>(data[1] % 5);
+  in->failAt = ((size_t{data[2]} << 8) | data[3]) * 4;
+  for (size_t i = 4; i + 4 <= size; i += 4) {
+    in->events.push_back(uint32_t{data[i]} | uint32_t{data[i + 1]} << 8 |
+                         uint32_t{data[i + 2]} << 16 | uint32_t{data[i + 3]} << 24);
+  }
+
+  lz9::LoadTransfer t(std::make_unique<lz9fuzz::ScriptedStream>(in),
+                      std::make_unique<lz9fuzz::ScriptedStream>(out));
+  t.Event_Open();
+  t.Timer1_Action();
+  const auto& request = lz9::DumpRequest();
+  LZ9_REQUIRE(out->written.size() == 1, "%zu writes for the request", out->written.size());
+  LZ9_REQUIRE(std::equal(request.begin(), request.end(), out->written[0].begin()),
+              "the request is not F0 00 4E 17 00 05 10 F7");
+  LZ9_REQUIRE(t.Assembler().SysExCnt() == 0 && !t.Assembler().ReadingSysEx(),
+              "the request did not reset the assembler");
+
+  Reassembly model;
+  size_t fed = 0;
+  size_t checked = 0;
+  bool cancelled = false;
+  int idleTicks = 0;
+  for (;;) {
+    in->NextTick();
+    if (in->failure == Failure::Cancel && !cancelled && in->next >= in->failAt) {
+      t.PushButton2_Action();
+      cancelled = true;
+    }
+    const lz9::LoadTransfer::Step step = t.Run2();
+    LZ9_REQUIRE(!in->failed, "a receive tick kept polling without end");
+
+    for (; fed < in->delivered.size(); ++fed) model.Feed(in->delivered[fed]);
+    const std::vector<uint8_t>& want = model.Kept();
+    const int64_t count = t.Assembler().SysExCnt();
+    const auto kept = std::min<size_t>(want.size(), lz9::kFileBytes);
+    LZ9_REQUIRE(count == static_cast<int64_t>(kept), "count %lld, rules give %zu",
+                static_cast<long long>(count), want.size());
+    // Bytes once stored never change, so each tick checks what it added.
+    LZ9_REQUIRE(std::equal(want.begin() + checked, want.begin() + kept,
+                           t.Assembler().Buffer().begin() + checked),
+                "reassembled bytes differ from the rules");
+    checked = kept;
+    using Step = lz9::LoadTransfer::Step;
+    if (step == Step::Error) {
+      LZ9_REQUIRE(in->failure == Failure::Poll || in->failure == Failure::Read,
+                  "an error with no failing call");
+      RequireClosed(*in, *out, "after an error");
+      fx.RequireUntouched("a failed load");
+      return 0;
+    }
+    LZ9_REQUIRE(t.progressValue == count / 133, "bar %d at %lld bytes", t.progressValue,
+                static_cast<long long>(count));
+    const std::string label = std::to_string(std::min<int64_t>(count / 690, 100)) + " %";
+    LZ9_REQUIRE(t.label == label, "label '%s' at %lld bytes", t.label.c_str(),
+                static_cast<long long>(count));
+    if (count >= lz9::kFileBytes) {
+      LZ9_REQUIRE(step == Step::Complete, "70656 bytes in and no completion");
+      LZ9_REQUIRE(
+          std::equal(want.begin(), want.begin() + lz9::kFileBytes, t.Assembler().Buffer().begin()),
+          "an earlier byte changed in the reception buffer");
+      std::copy_n(t.Assembler().Buffer().begin(), lz9::kFileBytes, m.InBuffer.begin());
+      m.ErrorCheck = 0;
+      lz9::CheckInput(m);
+      const bool valid = lz9fuzz::StreamIsValid(want.data());
+      LZ9_REQUIRE(m.ErrorCheck == (valid ? 0 : 1), "wrong verdict on the received frames");
+      if (valid) {
+        lz9::ArrangeData(m);
+        fx.RequireCommitted(want.data());
+      } else {
+        fx.RequireUntouched("an invalid load");
+      }
+      t.Finish();
+      RequireClosed(*in, *out, "after completion");
+      return 0;
+    }
+    if (step == Step::Ended) {
+      LZ9_REQUIRE(cancelled, "the load ended with no CANCEL");
+      RequireClosed(*in, *out, "after CANCEL");
+      fx.RequireUntouched("a cancelled load");
+      return 0;
+    }
+    LZ9_REQUIRE(step == Step::Continue, "unexpected step");
+    LZ9_REQUIRE(!cancelled, "CANCEL did not end the load");
+    // Empty reads may stall a tick; once everything is in, a quiet tick ends the run.
+    if (in->Drained() && ++idleTicks > 2) {
+      LZ9_REQUIRE(in->openStreams == 1 && out->openStreams == 1, "streams closed mid-load");
+      t.Abort();
+      RequireClosed(*in, *out, "after quitting");
+      fx.RequireUntouched("an unfinished load");
+      return 0;
+    }
+  }
+}
