@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the editor needs to build, run and test, only
-# when one of them is missing. Works as root or through sudo.
+# when one of them is missing (extra package names may be given as arguments).
+# Works as root or through sudo.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev libgl-dev libportmidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  "$@"  # extra packages a caller needs (the fuzz build adds clang)
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -43,16 +43,7 @@ class GlobalFixture {
   }
 
   // The user leaves `text` in a selector (typed or chosen).
-  void Enter(const std::string& box, const QString& text) {
-    QComboBox* b = Box(box);
-    {
-      const QSignalBlocker block(b);
-      b->setEditText(text);
-    }
-    ControlEvent e;
-    e.control = b;
-    w.Raise(box + "_TextChanged", e);
-  }
+  void Enter(const std::string& box, const QString& text) { EnterSelectorText(w, box, text); }
 
   uint8_t& G(int byte) { return m.SysExBuffer[kGlobalRow][byte]; }
   uint8_t& U(int byte) { return m.SysExBuffer[kUtilityRow][byte]; }

@@ -59,16 +59,7 @@ class PresetFixture {
   }
 
   // The user leaves `text` in a selector (typed or chosen).
-  void Enter(const std::string& box, const QString& text) {
-    QComboBox* b = Box(box);
-    {
-      const QSignalBlocker block(b);
-      b->setEditText(text);
-    }
-    ControlEvent e;
-    e.control = b;
-    w.Raise(box + "_TextChanged", e);
-  }
+  void Enter(const std::string& box, const QString& text) { EnterSelectorText(w, box, text); }
 
   // The user types into the title field (the key-up follows).
   void TypeTitle(const QString& text) {
