@@ -50,12 +50,20 @@ for t in "${targets[@]}"; do
 done
 
 failed=0
+passed=0
 for i in "${!targets[@]}"; do
   t="${targets[$i]}"
-  if wait "${pids[$i]}"; then status=ok; else status=FAILED; failed=1; fi
+  if wait "${pids[$i]}"; then
+    status=ok
+    passed=$((passed + 1))
+  else
+    status=FAILED
+    failed=$((failed + 1))
+  fi
   runs="$(grep -o 'stat::number_of_executed_units: [0-9]*' "build-fuzz/$t.log" | awk '{print $2}')"
   cov="$(grep -E '^#[0-9]+' "build-fuzz/$t.log" | tail -1 | grep -o 'cov: [0-9]* ft: [0-9]*' || true)"
   echo "$t: $status, ${runs:-?} runs, ${cov:-no coverage line}"
   if [ "$status" = FAILED ]; then tail -60 "build-fuzz/$t.log"; fi
 done
-exit "$failed"
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
