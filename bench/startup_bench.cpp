@@ -131,6 +131,7 @@ class NoMidi : public lz9::MidiSystem {
   std::optional<lz9::MidiDeviceInfo> GetDeviceInfo(int) override { return std::nullopt; }
   int OpenOutput(int, int32_t, int32_t, std::unique_ptr<lz9::MidiStream>*) override { return -1; }
   int OpenInput(int, int32_t, std::unique_ptr<lz9::MidiStream>*) override { return -1; }
+  std::string ErrorText(int) override { return {}; }
 };
 
 void BM_InitialDisplay(benchmark::State& state) {

@@ -26,32 +26,42 @@ lz9fuzz::ImageFixture& Fixture() {
 
 // The reassembly rules written out on their own: a message is kept from an
 // event that begins with F0 up to its first F7; outside a message an event is
-// dropped whole.
+// dropped whole. A load keeps nothing before the frame of row 0: until then a
+// message is decided by its first nine bytes (F0 00 4E 17 00 05 7F 00 00 or
+// dropped), and an event that begins with F0 begins a new message.
 class Reassembly {
  public:
   void Feed(uint32_t e) {
     uint8_t b[4];
     for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(e >> (8 * i));
-    int i = 0;
-    if (!inside_) {
+    if (!inside_ || (!started_ && b[0] == 0xF0)) {
       if (b[0] != 0xF0) return;
-      kept_.push_back(b[0]);
-      i = 1;
       inside_ = true;
+      head_.clear();
     }
-    for (; i < 4; ++i) {
-      kept_.push_back(b[i]);
-      if (b[i] == 0xF7) {
-        inside_ = false;
-        return;
-      }
-    }
+    for (int i = 0; i < 4 && inside_; ++i) Take(b[i]);
   }
   const std::vector<uint8_t>& Kept() const { return kept_; }
 
  private:
+  void Take(uint8_t x) {
+    static const std::vector<uint8_t> kRowZero = {0xF0, 0x00, 0x4E, 0x17, 0x00,
+                                                  0x05, 0x7F, 0x00, 0x00};
+    if (started_) {
+      kept_.push_back(x);
+    } else if (head_.size() < kRowZero.size()) {
+      head_.push_back(x);
+      if (head_ == kRowZero) {
+        started_ = true;
+        kept_ = head_;
+      }
+    }
+    if (x == 0xF7) inside_ = false;
+  }
   std::vector<uint8_t> kept_;
+  std::vector<uint8_t> head_;
   bool inside_ = false;
+  bool started_ = false;
 };
 
 void RequireClosed(const lz9fuzz::Script& in, const lz9fuzz::Script& out, const char* when) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/Dialogs.h"
+#include "app/QuitHandling.h"
 #include "app/Window1.h"
 #include "image/Module1.h"
 #include "midi/PortMidiSystem.h"
@@ -14,8 +15,7 @@ int main(int argc, char** argv) {
   lz9::Window1 window(*state, dialogs, midi);
   dialogs.SetParent(&window);
   // The program ends with its main window, even while another window is open.
-  QObject::connect(&window, &lz9::Window1::quitAccepted, &app, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
+  lz9::InstallQuitHandling(app, window);
   window.show();
   return app.exec();
 }

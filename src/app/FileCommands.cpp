@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <vector>
 
 #include "app/Window1.h"
 #include "image/DeviceImage.h"
+#include "image/RegularFile.h"
 #include "image/SyxFile.h"
 #include "midi/MidiCommands.h"
 
@@ -71,23 +74,24 @@ void Window1::MenuOpen() {
   const auto path = dialogs.OpenFile(kSyxFilter);
   M.ErrorCheck = 0;
   if (!path || !QFileInfo::exists(*path)) return;
-  QFile file(*path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    dialogs.Message(kCannotRead);
-    return;
+  // Only a regular file of the image's size is read; a larger one is refused unread.
+  std::vector<uint8_t> bytes;
+  switch (ReadRegularFile(QFile::encodeName(*path).toStdString(), kFileBytes, &bytes)) {
+    case FileReadResult::Unreadable:
+      dialogs.Message(kCannotRead);
+      return;
+    case FileReadResult::TooLarge:
+      M.ErrorCheck = 1;
+      break;
+    case FileReadResult::Ok:
+      if (bytes.size() != static_cast<size_t>(kFileBytes)) M.ErrorCheck = 1;
+      break;
   }
-  if (file.size() != kFileBytes) {
-    M.ErrorCheck = 1;
-  } else if (file.read(reinterpret_cast<char*>(M.InBuffer.data()), kFileBytes) != kFileBytes) {
-    file.close();
-    dialogs.Message(kCannotRead);
-    return;
-  }
-  file.close();
   if (M.ErrorCheck == 1) {
     dialogs.Message(kInvalidData);
     return;
   }
+  std::copy(bytes.begin(), bytes.end(), M.InBuffer.begin());
   CheckInput(M);
   if (M.ErrorCheck == 1) {
     dialogs.Message(kInvalidData);

@@ -28,6 +28,7 @@
 #include "pages/songset/SongSetPage.h"
 #include "ui/layout/Canvas.h"
 #include "ui/layout/ControlTable.h"
+#include "ui/layout/Widgets.h"
 #include "ui/layout/WindowFactory.h"
 
 namespace lz9 {
@@ -105,6 +106,7 @@ bool Window1::RunMenuCommand(const std::string& item) {
   auto it = menuHandlers_.find(item);
   if (it == menuHandlers_.end() || !it->second) return false;
   try {
+    TakeTypedText();
     return it->second();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lz9: command %s failed: %s\n", item.c_str(), e.what());
@@ -192,14 +194,25 @@ bool Window1::_HelpInfo_Action() {
   return true;
 }
 
+void Window1::TakeTypedText() { TypedTextCommit::CommitFocused(this); }
+
 void Window1::closeEvent(QCloseEvent* event) {
+  if (closing_) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
   bool mayQuit = true;
   try {
+    TakeTypedText();
+    // A running transfer ends first, as after CANCEL: its window cannot hold up the quit, and
+    // a load cannot replace the image behind the question.
+    Midi().CloseAll();
     mayQuit = MayDiscardImage();
-    if (mayQuit) Midi().CloseAll();
   } catch (...) {
     mayQuit = false;  // keep the window: nothing was confirmed
   }
+  closing_ = false;
   if (!mayQuit) {
     event->ignore();
     return;

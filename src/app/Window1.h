@@ -136,6 +136,10 @@ class Window1 : public QMainWindow, public ControlHost {
   // caller may go on (nothing to lose, No, or Yes and the save succeeded).
   bool MayDiscardImage();
 
+  // Takes in what the user typed into the focused selector without Return yet, as Return
+  // would: every command that reads, sends or replaces the image runs this first.
+  void TakeTypedText();
+
   // The open INFO window, or nullptr.
   Window5* InfoWindow() const;
 
@@ -156,6 +160,7 @@ class Window1 : public QMainWindow, public ControlHost {
   std::unordered_map<std::string, std::function<bool()>> menuHandlers_;
   MenuBar1* menuBar_ = nullptr;
   QPointer<Window5> info_;
+  bool closing_ = false;  // inside closeEvent: a quit during its question must not ask again
 
   std::unique_ptr<PresetPage> preset_;
   std::unique_ptr<LoopOrderPage> loopOrder_;

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "app/Window1.h"
 #include "image/DeviceImage.h"
+#include "image/RegularFile.h"
 #include "image/SyxFile.h"
 #include "midi/TransferWindows.h"
 
@@ -20,9 +22,14 @@ const QString kInvalidFirmware = QStringLiteral("Invalid Firmware File !!!");
 const QString kUnreadableFirmware = QStringLiteral("The firmware file cannot be read.");
 const QString kSyxFilter = QString::fromLatin1(kSyxFileType);
 
-QString Returns(const char* what, int code) {
-  return QString::fromLatin1(what) + QStringLiteral(" returns ") + QString::number(code);
+}  // namespace
+
+QString MidiCommands::Returns(const char* what, int code) const {
+  return QString::fromStdString(
+      MidiErrorMessage(what, code, w_.midi.ErrorText(code), kTransferNotStartedText));
 }
+
+namespace {
 
 // Maps the popup's selected row to the device number listed there at start.
 void ChoosePort(QComboBox* popup, const int64_t (&table)[101], int64_t& id) {
@@ -184,19 +191,21 @@ bool MidiCommands::_FileUpdate_Action() {
     if (RefusedWithoutOutput()) return;
     const auto path = w_.dialogs.OpenFile(kSyxFilter);
     if (!path || path->isEmpty()) return;
-    QFile file(*path);
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
-      w_.dialogs.Message(kUnreadableFirmware);
-      return;
+    if (!QFileInfo::exists(*path)) return;
+    // Nothing larger than the most records the update can send is read.
+    constexpr size_t kMaxFirmwareBytes =
+        static_cast<size_t>(kFirmwareLast + 1) * static_cast<size_t>(kFirmwareRecordBytes);
+    std::vector<uint8_t> bytes;
+    switch (ReadRegularFile(QFile::encodeName(*path).toStdString(), kMaxFirmwareBytes, &bytes)) {
+      case FileReadResult::Unreadable:
+        w_.dialogs.Message(kUnreadableFirmware);
+        return;
+      case FileReadResult::TooLarge:
+        w_.dialogs.Message(kInvalidFirmware);
+        return;
+      case FileReadResult::Ok:
+        break;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-      w_.dialogs.Message(kUnreadableFirmware);
-      return;
-    }
-    file.close();
-    const std::vector<uint8_t> bytes(data.begin(), data.end());
     if (SplitFirmware(bytes, m) != SplitResult::Ok) {
       w_.dialogs.Message(kInvalidFirmware);
       return;

@@ -49,6 +49,8 @@ class MidiCommands {
   void BindPopup(const char* handler, void (MidiCommands::*change)());
   // The output stream of a transfer, or nullptr after telling the user why.
   std::unique_ptr<MidiStream> OpenOutputStream();
+  // The message after a failed open: the call, its error and that nothing was sent.
+  QString Returns(const char* what, int code) const;
   void Start(TransferWindow* window);
   bool OutputChosen() const;
   // Tells the user to choose an output when none is chosen.

@@ -46,6 +46,8 @@ class MidiSystem {
   virtual int OpenOutput(int device, int32_t bufferSize, int32_t latency,
                          std::unique_ptr<MidiStream>* stream) = 0;
   virtual int OpenInput(int device, int32_t bufferSize, std::unique_ptr<MidiStream>* stream) = 0;
+  // The error `code` in words, e.g. "Buffer overflow" for -9996.
+  virtual std::string ErrorText(int code) = 0;
 };
 
 }  // namespace lz9

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 namespace lz9 {
 
@@ -51,6 +52,18 @@ class PmStreamWrapper : public MidiStream {
 };
 
 }  // namespace
+
+std::string PortMidiSystem::ErrorText(int code) {
+  const char* text = Pm_GetErrorText(static_cast<PmError>(code));
+  std::string words = text != nullptr ? text : "";
+  // PortMidi answers "PortMidi: `Buffer overflow'"; the message wants the words alone.
+  const std::string prefix = "PortMidi: ";
+  if (words.compare(0, prefix.size(), prefix) == 0) words.erase(0, prefix.size());
+  if (words.size() >= 2 && words.front() == '`' && words.back() == '\'') {
+    words = words.substr(1, words.size() - 2);
+  }
+  return words;
+}
 
 PortMidiSystem::PortMidiSystem() { Pm_Initialize(); }
 PortMidiSystem::~PortMidiSystem() { Pm_Terminate(); }

@@ -14,6 +14,7 @@ class PortMidiSystem : public MidiSystem {
   int OpenOutput(int device, int32_t bufferSize, int32_t latency,
                  std::unique_ptr<MidiStream>* stream) override;
   int OpenInput(int device, int32_t bufferSize, std::unique_ptr<MidiStream>* stream) override;
+  std::string ErrorText(int code) override;
 };
 
 }  // namespace lz9

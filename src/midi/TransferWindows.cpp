@@ -126,8 +126,10 @@ void TransferWindow::EndAfterSending(const SendingTransfer& t, SendingTransfer::
   if (step != SendingTransfer::Step::Ended) return;
   const int error = t.writeError;
   End();
-  if (error != 0)
-    w_.dialogs.Message(QStringLiteral("WriteSysEx returns ") + QString::number(error));
+  if (error != 0) {
+    w_.dialogs.Message(QString::fromStdString(
+        MidiErrorMessage("WriteSysEx", error, w_.midi.ErrorText(error), kTransferStoppedText)));
+  }
 }
 
 void TransferWindow::End() {
@@ -183,8 +185,9 @@ void Window3::Timer2_Action() {
       End();
       return;
     case LoadTransfer::Step::Error: {
-      const QString text = QString::fromStdString(transfer_.errorSource) +
-                           QStringLiteral(" returns ") + QString::number(transfer_.errorCode);
+      const int code = transfer_.errorCode;
+      const QString text = QString::fromStdString(
+          MidiErrorMessage(transfer_.errorSource, code, w_.midi.ErrorText(code), kLoadStoppedText));
       End();
       w_.dialogs.Message(text);
       return;

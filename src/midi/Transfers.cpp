@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "image/SysExFrame.h"
+
 namespace lz9 {
 
 namespace {
@@ -14,6 +16,9 @@ constexpr int kDumpBarMaximum = 505;
 // A Poll that keeps reporting data while Read delivers nothing must not hold
 // the user-interface thread for ever.
 constexpr int kMaxEmptyReads = 1000;
+// Nor one that never runs dry. No drain needs more: a whole image in events of
+// one byte, far more than the input buffer holds.
+constexpr int kMaxReadsPerTick = kFileBytes;
 
 std::string Percent(int64_t value) { return std::to_string(std::min<int64_t>(value, 100)) + " %"; }
 
@@ -22,6 +27,20 @@ std::string Percent(int64_t value) { return std::to_string(std::min<int64_t>(val
 const std::vector<uint8_t>& DumpRequest() {
   static const std::vector<uint8_t> request = {0xF0, 0x00, 0x4E, 0x17, 0x00, 0x05, 0x10, 0xF7};
   return request;
+}
+
+std::string MidiErrorMessage(const std::string& call, int code, const std::string& words,
+                             const char* outcome) {
+  return call + " returns " + std::to_string(code) + " (" +
+         (words.empty() ? std::string("unknown error") : words) + ").\n" + outcome;
+}
+
+FrameStart RowZeroFrameStart() {
+  FrameStart s{};
+  std::copy(kFrameHeader.begin(), kFrameHeader.end(), s.begin());
+  s[kFrameRowHigh] = 0;
+  s[kFrameRowLow] = 0;
+  return s;
 }
 
 int SendSysEx(MidiStream& stream, const uint8_t* message, size_t length) {
@@ -39,21 +58,44 @@ void SysExAssembler::Feed(uint32_t message) {
   const std::array<uint8_t, 4> b = {
       static_cast<uint8_t>(message & 0xFF), static_cast<uint8_t>((message >> 8) & 0xFF),
       static_cast<uint8_t>((message >> 16) & 0xFF), static_cast<uint8_t>((message >> 24) & 0xFF)};
-  size_t first = 0;
-  if (!reading_) {
-    // Outside a message only an event that opens one counts.
-    if (b[0] != kF0) return;
-    Store(b[0]);
-    first = 1;
-    reading_ = true;
+  // Outside a message only an event that opens one counts. While the start is
+  // awaited, such an event also ends a message that is being dropped, so that a
+  // cut-off message cannot swallow the frame that follows it.
+  const bool opens = b[0] == kF0;
+  if (state_ == State::Outside || (waiting_ && opens)) {
+    if (!opens) return;
+    state_ = waiting_ ? State::Heading : State::Keeping;
+    headCount_ = 0;
   }
-  for (size_t i = first; i < b.size(); ++i) {
-    Store(b[i]);
-    if (b[i] == kF7) {
-      reading_ = false;
+  for (const uint8_t x : b) {
+    Take(x);
+    if (state_ == State::Outside) return;
+  }
+}
+
+void SysExAssembler::Take(uint8_t b) {
+  switch (state_) {
+    case State::Outside:
       return;
-    }
+    case State::Keeping:
+      Store(b);
+      break;
+    case State::Heading:
+      head_[headCount_++] = b;
+      if (headCount_ == head_.size()) {
+        if (head_ == start_) {
+          waiting_ = false;
+          for (const uint8_t h : head_) Store(h);
+          state_ = State::Keeping;
+        } else {
+          state_ = State::Dropping;
+        }
+      }
+      break;
+    case State::Dropping:
+      break;
   }
+  if (b == kF7) state_ = State::Outside;
 }
 
 namespace {
@@ -157,8 +199,12 @@ DumpTransfer::Step DumpTransfer::Timer2_Action() {
 
 // ---- load
 
+// Frames before the one of row 0 are the rest of an answer to an earlier,
+// cancelled request that the device is still sending.
 LoadTransfer::LoadTransfer(std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output)
-    : input_(std::move(input)), output_(std::move(output)) {}
+    : input_(std::move(input)),
+      output_(std::move(output)),
+      assembler_(kFileBytes, RowZeroFrameStart()) {}
 
 LoadTransfer::~LoadTransfer() { CloseStreams(); }
 
@@ -190,7 +236,9 @@ LoadTransfer::Step LoadTransfer::Run2() {
   }
   MidiEvent event;
   int emptyReads = 0;
-  for (;;) {
+  // Everything waiting is read: a buffer left half full overflows sooner when
+  // the program is next busy.
+  for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
     const int waiting = input_->Poll();
     if (waiting == 0) break;
     if (waiting < 0) {

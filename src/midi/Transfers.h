@@ -4,6 +4,7 @@
 // and call these one tick at a time; tests drive them the same way.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,39 +17,73 @@ namespace lz9 {
 
 inline constexpr int32_t kOutputBufferSize = 10000;
 inline constexpr int32_t kOutputLatency = 0;
-inline constexpr int32_t kInputBufferSize = 100;
+// More than 2 s of wire traffic (3125 bytes/s, up to 4 bytes an event): the
+// program may be busy that long between two drains without losing an event.
+inline constexpr int32_t kInputBufferSize = 2048;
 inline constexpr int32_t kSysExOnlyFilter = 0x7FFFFFFE;  // every filter bit but SysEx
 inline constexpr int kSysExSendBlockBytes = 200;
 
 // F0 00 4E 17 00 05 10 F7: asks the device for its image.
 const std::vector<uint8_t>& DumpRequest();
 
+// What the user is told after a failed MIDI call, on the second line of the message.
+inline constexpr char kLoadStoppedText[] = "The load was stopped; the editor's data is unchanged.";
+inline constexpr char kTransferStoppedText[] =
+    "The transfer was stopped; the editor's data is unchanged.";
+inline constexpr char kTransferNotStartedText[] =
+    "The transfer was not started; the editor's data is unchanged.";
+
+// "<call> returns <code> (<words>)." then a new line and `outcome`, e.g.
+// "Read returns -9996 (Buffer overflow)." The number stays first so that the
+// message is recognisable whatever the words.
+std::string MidiErrorMessage(const std::string& call, int code, const std::string& words,
+                             const char* outcome);
+
 // Copies `message` (up to and including its first F7) into a fresh 200-byte
 // block, zero after the F7, and writes it at time 0. Returns the stream's result.
 int SendSysEx(MidiStream& stream, const uint8_t* message, size_t length);
 
+// The first nine bytes of the frame of row 0: the frame header, then the row number 00 00.
+inline constexpr size_t kFrameStartBytes = 9;
+using FrameStart = std::array<uint8_t, kFrameStartBytes>;
+FrameStart RowZeroFrameStart();
+
 // Reassembles SysEx messages from events of four bytes. Every message is kept
 // from its F0 to its first F7; anything outside a message is dropped. At most
 // `capacity` bytes are kept; the count stops there.
+// With a `start`, messages are dropped until one begins with those nine bytes;
+// from that one on, every message is kept. Until a message's first nine bytes
+// are in, none of it is counted.
 class SysExAssembler {
  public:
   explicit SysExAssembler(size_t capacity = kFileBytes) : buffer_(capacity) {}
+  SysExAssembler(size_t capacity, const FrameStart& start)
+      : buffer_(capacity), start_(start), hasStart_(true), waiting_(true) {}
   void Reset() {
     count_ = 0;
-    reading_ = false;
+    state_ = State::Outside;
+    headCount_ = 0;
+    waiting_ = hasStart_;
   }
   void Feed(uint32_t message);
   int64_t SysExCnt() const { return static_cast<int64_t>(count_); }
-  bool ReadingSysEx() const { return reading_; }
+  bool ReadingSysEx() const { return state_ != State::Outside; }
   const std::vector<uint8_t>& Buffer() const { return buffer_; }
 
  private:
+  enum class State { Outside, Keeping, Heading, Dropping };
   void Store(uint8_t b) {
     if (count_ < buffer_.size()) buffer_[count_++] = b;
   }
+  void Take(uint8_t b);
   std::vector<uint8_t> buffer_;
   size_t count_ = 0;
-  bool reading_ = false;
+  State state_ = State::Outside;
+  FrameStart start_{};
+  FrameStart head_{};  // the beginning of a message while the start is awaited
+  size_t headCount_ = 0;
+  bool hasStart_ = false;
+  bool waiting_ = false;
 };
 
 // The firmware file split into F7-terminated records, up to the end record.
@@ -112,9 +147,10 @@ class LoadTransfer : public TransferDisplay {
   ~LoadTransfer();
   void Event_Open();
   void Timer1_Action();  // sends the request (Run1) and starts the receive timer
-  // One receive tick: Complete when 70656 bytes are in (the caller validates
-  // and commits, then calls Finish), Ended after CANCEL, Error on a failed
-  // poll or read (streams closed, nothing stored).
+  // One receive tick, which reads everything waiting: Complete when 70656
+  // bytes are in from the frame of row 0 on (the caller validates and commits,
+  // then calls Finish), Ended after CANCEL, Error on a failed poll or read
+  // (streams closed, nothing stored).
   Step Run2();
   void PushButton2_Action() { Window3Stop = 1; }
   void Finish();  // ends the load after its completion

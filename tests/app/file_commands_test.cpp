@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QComboBox>
 #include <QDir>
@@ -187,7 +188,8 @@ TEST_F(FileCommands, QuestionReturnsAfterSaveAndVanishesWhenEditUndone) {
 
 struct BadFile {
   const char* what;
-  int length;       // -1: no file at that path; -2: a directory
+  int length;       // -1: no file at that path; -2: a directory; -3: a named pipe; -4: /dev/zero;
+                    // -5: a 200 MB file
   bool breakFrame;  // a right-length file whose first frame does not start with F0
   QString message;
 };
@@ -199,6 +201,10 @@ const BadFile kBadFiles[] = {
     {"refused frames", kFileBytes, true, kInvalid},
     {"missing file", -1, false, {}},
     {"a directory", -2, false, kCannotRead},
+    // Neither may block the program or be read without end.
+    {"a named pipe", -3, false, kCannotRead},
+    {"a device", -4, false, kCannotRead},
+    {"a 200 MB file", -5, false, kInvalid},
 };
 
 TEST_F(FileCommands, OpenRefusesBadFilesAndChangesNothing) {
@@ -208,6 +214,13 @@ TEST_F(FileCommands, OpenRefusesBadFilesAndChangesNothing) {
     QString path = Path(c.what);
     if (c.length == -2) {
       ASSERT_TRUE(QDir(dir.path()).mkpath(c.what));
+    } else if (c.length == -3) {
+      ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (c.length == -4) {
+      path = QStringLiteral("/dev/zero");
+    } else if (c.length == -5) {
+      QFile f(path);  // sparse: no 200 MB written
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(200LL * 1024 * 1024));
     } else if (c.length >= 0) {
       WriteMarkedFile("valid.syx", 'Z');
       QByteArray bytes = Read(Path("valid.syx"));

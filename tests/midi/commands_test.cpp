@@ -13,6 +13,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/Window1.h"
@@ -108,9 +111,15 @@ TEST_F(MidiWindow, RefusalsStartNothing) {
       {"FirmwareNoOut", true, false, 0, 0, "FileUpdate", "Select a MIDI OUT device !!!"},
       {"LoadNoIn", false, true, 0, 0, "DataLoad", "Select a MIDI IN / OUT device !!!"},
       {"LoadNoOut", true, false, 0, 0, "DataLoad", "Select a MIDI IN / OUT device !!!"},
-      {"DumpOpenFails", true, true, 0, -10000, "DataDump", "OpenOutput returns -10000"},
-      {"LoadInputFails", true, true, -7, 0, "DataLoad", "OpenInput returns -7"},
-      {"LoadOutputFails", true, true, 0, 3, "DataLoad", "OpenOutput returns 3"},
+      {"DumpOpenFails", true, true, 0, -10000, "DataDump",
+       "OpenOutput returns -10000 (Host error).\n"
+       "The transfer was not started; the editor's data is unchanged."},
+      {"LoadInputFails", true, true, -7, 0, "DataLoad",
+       "OpenInput returns -7 (Illegal error number).\n"
+       "The transfer was not started; the editor's data is unchanged."},
+      {"LoadOutputFails", true, true, 0, 3, "DataLoad",
+       "OpenOutput returns 3 (Illegal error number).\n"
+       "The transfer was not started; the editor's data is unchanged."},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -188,7 +197,9 @@ TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
     QString message;
   } cases[] = {{"CancelInFirstSecond", 0, 0, ""},
                {"CancelDuring", 20, 20, ""},
-               {"WriteFails", -1, 5, "WriteSysEx returns -9999"}};
+               {"WriteFails", -1, 5,
+                "WriteSysEx returns -9999 (Invalid device ID).\n"
+                "The transfer was stopped; the editor's data is unchanged."}};
   for (const auto& c : cases) {
     midi.sent.clear();
     midi.failWriteAt = c.framesBeforeCancel < 0 ? 5 : -1;
@@ -231,8 +242,8 @@ TEST_F(MidiWindow, LoadCommitsRedisplaysAndMarksTheImage) {
   EXPECT_EQ(midi.filters, std::vector<int32_t>{0x7FFFFFFE});
   ASSERT_EQ(midi.opens.size(), 2u);
   EXPECT_TRUE(midi.opens[0].input);
-  EXPECT_EQ(midi.opens[0].device, 2);  // MidiInCnt of the chosen row
-  EXPECT_EQ(midi.opens[0].bufferSize, 100);
+  EXPECT_EQ(midi.opens[0].device, 2);         // MidiInCnt of the chosen row
+  EXPECT_GE(midi.opens[0].bufferSize, 2048);  // more than 2 s of wire traffic
   EXPECT_FALSE(midi.opens[1].input);
   EXPECT_EQ(midi.opens[1].device, 4);
   EXPECT_TRUE(Cmd().LoadRunning());
@@ -259,10 +270,13 @@ TEST_F(MidiWindow, LoadCommitsRedisplaysAndMarksTheImage) {
 TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
   ChooseBoth();
   Bytes good = Serialised();
+  // Frames 1 and 2 swapped; a foreign message after frame 0 shifts every later frame.
   Bytes swapped = good;
-  std::swap_ranges(swapped.begin(), swapped.begin() + kFrameBytes, swapped.begin() + kFrameBytes);
-  Bytes foreign = {0xF0, 0x41, 0xF7};
-  foreign.insert(foreign.end(), good.begin(), good.end());
+  std::swap_ranges(swapped.begin() + kFrameBytes, swapped.begin() + 2 * kFrameBytes,
+                   swapped.begin() + 2 * kFrameBytes);
+  Bytes foreign = good;
+  const Bytes roland = {0xF0, 0x41, 0xF7};
+  foreign.insert(foreign.begin() + kFrameBytes, roland.begin(), roland.end());
   struct {
     const char* name;
     Bytes answer;
@@ -270,8 +284,12 @@ TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
     QString message;
   } cases[] = {{"SwappedFrames", swapped, 0, 0, "Invalid Data !!!"},
                {"ForeignSysExShifts", foreign, 0, 0, "Invalid Data !!!"},
-               {"PollError", good, -3, 0, "Poll returns -3"},
-               {"ReadError", good, 0, -5, "Read returns -5"}};
+               {"PollError", good, -3, 0,
+                "Poll returns -3 (Illegal error number).\n"
+                "The load was stopped; the editor's data is unchanged."},
+               {"ReadError", good, 0, -5,
+                "Read returns -5 (Illegal error number).\n"
+                "The load was stopped; the editor's data is unchanged."}};
   for (auto& c : cases) {
     const auto before = m->SysExBuffer;
     midi.answer = c.answer;
@@ -457,6 +475,88 @@ TEST_F(FirmwareWindow, CancelBeforeUpdateClosesAtOnce) {
   EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
   EXPECT_TRUE(midi.sent.empty());
   EXPECT_EQ(midi.closedStreams, 1);
+  EXPECT_TRUE(TabEnabled());
+}
+
+// ---- the load at the wire rate, with the program busy and a retry after CANCEL
+
+struct WireLoadWindow : MidiWindow {
+  static constexpr std::chrono::milliseconds kTick{100};
+  Bytes device;  // the device's image, one byte off the editor's
+  void SetUp() override {
+    MidiWindow::SetUp();
+    ChooseBoth();
+    m->SysExBuffer[12][30] = 66;
+    device = Serialised();
+    m->SysExBuffer[12][30] = m->SysExBufferOld[12][30];
+    midi.answer = device;
+    midi.bytesPerSecond = 3125;
+    midi.StopClock();
+  }
+  // Receive ticks of the open load window; `stallMs` of the program's busy time before tick i.
+  void Ticks(int count, const std::function<int(int)>& stallMs = {}) {
+    Window3* l = Cmd().LoadWindow();
+    ASSERT_NE(l, nullptr);
+    for (int i = 0; i < count && !l->Ended(); ++i) {
+      midi.Advance(kTick + std::chrono::milliseconds(stallMs ? stallMs(i) : 0));
+      l->Timer2_Action();
+    }
+  }
+  void StartLoad() {
+    dialogs.yesNo = {true};
+    ASSERT_TRUE(w->RunMenuCommand("DataLoad"));
+    ASSERT_NE(Cmd().LoadWindow(), nullptr);
+    Cmd().LoadWindow()->Timer1_Action();
+  }
+};
+
+TEST_F(WireLoadWindow, BusyProgramOrRetryStillCommitsTheDeviceImage) {
+  struct Case {
+    const char* name;
+    int ticksBeforeCancel;  // -1: no CANCEL
+    std::vector<int> stallTicks;
+    int stallMs;
+  };
+  const Case cases[] = {{"TwoStallsOf400ms", -1, {30, 90}, 400},
+                        {"LoadAtOnceAfterCancelAt2s", 20, {}, 0},
+                        {"RetryWithStalls", 20, {40, 100}, 400}};
+  for (const auto& c : cases) {
+    SetUp();
+    StartLoad();
+    if (c.ticksBeforeCancel >= 0) {
+      Ticks(c.ticksBeforeCancel);
+      Cmd().LoadWindow()->close();  // the window manager's close is CANCEL
+      Ticks(1);
+      ASSERT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
+      EXPECT_EQ(m->SysExType, 0) << c.name;
+      StartLoad();
+    }
+    dialogs.shown.clear();
+    Ticks(1000, [&](int i) {
+      return std::find(c.stallTicks.begin(), c.stallTicks.end(), i) != c.stallTicks.end()
+                 ? c.stallMs
+                 : 0;
+    });
+    EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << c.name << ": " << dialogs.shown.join('|').toStdString();
+    EXPECT_EQ(m->SysExBuffer[12][30], 66) << c.name;
+    EXPECT_EQ(m->SysExType, 1) << c.name;
+    EXPECT_EQ(midi.droppedStreams, 0) << c.name;
+  }
+}
+
+TEST_F(WireLoadWindow, OverflowIsReportedInWordsAndLeavesTheImage) {
+  const auto before = m->SysExBuffer;
+  StartLoad();
+  // Busy for longer than the input buffer holds.
+  Ticks(1000, [](int i) { return i == 40 ? 3000 : 0; });
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
+  ASSERT_FALSE(dialogs.shown.isEmpty());
+  EXPECT_EQ(dialogs.shown.last(),
+            "Read returns -9996 (Buffer overflow).\n"
+            "The load was stopped; the editor's data is unchanged.");
+  EXPECT_TRUE(m->SysExBuffer == before);
+  EXPECT_EQ(m->SysExType, 0);
   EXPECT_TRUE(TabEnabled());
 }
 

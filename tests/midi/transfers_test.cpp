@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "midi/PortMidiSystem.h"
 #include "support/FakeMidiSystem.h"
 
 namespace lz9 {
@@ -24,9 +28,9 @@ std::unique_ptr<MidiStream> OpenOut(FakeMidiSystem& f) {
   EXPECT_EQ(f.OpenOutput(0, kOutputBufferSize, kOutputLatency, &s), 0);
   return s;
 }
-std::unique_ptr<MidiStream> OpenIn(FakeMidiSystem& f) {
+std::unique_ptr<MidiStream> OpenIn(FakeMidiSystem& f, int32_t bufferSize = kInputBufferSize) {
   std::unique_ptr<MidiStream> s;
-  EXPECT_EQ(f.OpenInput(0, kInputBufferSize, &s), 0);
+  EXPECT_EQ(f.OpenInput(0, bufferSize, &s), 0);
   return s;
 }
 
@@ -93,6 +97,74 @@ INSTANTIATE_TEST_SUITE_P(
                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 512 frames as above; frame r of them.
+Bytes FrameOf(const Bytes& all, int r) {
+  return Bytes(all.begin() + r * kFrameBytes, all.begin() + (r + 1) * kFrameBytes);
+}
+Bytes Cat(std::initializer_list<Bytes> parts) {
+  Bytes b;
+  for (const auto& p : parts) b.insert(b.end(), p.begin(), p.end());
+  return b;
+}
+
+struct StartCase {
+  const char* name;
+  Bytes wire;  // packed as the device sends it
+  Bytes stored;
+  bool reading;
+};
+
+class AssemblerFromRowZeroTest : public testing::TestWithParam<StartCase> {};
+
+TEST_P(AssemblerFromRowZeroTest, DropsEverythingBeforeTheFrameOfRowZero) {
+  SysExAssembler a(kFileBytes, RowZeroFrameStart());
+  for (uint32_t e : FakeMidiSystem::Pack(GetParam().wire)) a.Feed(e);
+  const Bytes got(a.Buffer().begin(), a.Buffer().begin() + a.SysExCnt());
+  EXPECT_EQ(got, GetParam().stored);
+  EXPECT_EQ(a.ReadingSysEx(), GetParam().reading);
+}
+
+const Bytes kAll = Frames();
+const Bytes kRow0 = FrameOf(kAll, 0);
+const Bytes kRow5 = FrameOf(kAll, 5);
+const Bytes kForeign = {0xF0, 0x41, 0x10, 0xF7};
+Bytes WrongByte(const Bytes& frame, size_t at, uint8_t value) {
+  Bytes b = frame;
+  b[at] = value;
+  return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wire, AssemblerFromRowZeroTest,
+    testing::Values(
+        StartCase{"RowZeroFirst", kRow0, kRow0, false},
+        StartCase{"EarlierRowDropped", Cat({kRow5, kRow0}), kRow0, false},
+        StartCase{"TailOfAFrameDropped", Cat({Bytes(kRow5.begin() + 70, kRow5.end()), kRow0}),
+                  kRow0, false},
+        StartCase{"ShortMessageDropped", Cat({{0xF0, 0x00, 0x4E, 0xF7}, kRow0}), kRow0, false},
+        StartCase{"ForeignBeforeDroppedAfterKept", Cat({kForeign, kRow0, kForeign, kRow5}),
+                  Cat({kRow0, kForeign, kRow5}), false},
+        StartCase{"WrongHeaderByteIsNoStart", Cat({WrongByte(kRow0, 6, 0x7E), kRow0}), kRow0,
+                  false},
+        StartCase{"RowHighByteIsNoStart", Cat({WrongByte(kRow0, 7, 0x01), kRow0}), kRow0, false},
+        // A message cut off before its F7 must not swallow the frame behind it.
+        StartCase{"CutOffMessageEndsAtNextF0",
+                  Cat({Bytes(kRow5.begin(), kRow5.begin() + 12), kRow0}), kRow0, false},
+        StartCase{
+            "NothingCountsBeforeNineBytes", Bytes(kRow0.begin(), kRow0.begin() + 8), {}, true},
+        StartCase{"CountsFromTheNinthByte", Bytes(kRow0.begin(), kRow0.begin() + 12),
+                  Bytes(kRow0.begin(), kRow0.begin() + 12), true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AssemblerFromRowZero, ResetWaitsForRowZeroAgain) {
+  SysExAssembler a(kFileBytes, RowZeroFrameStart());
+  for (uint32_t e : FakeMidiSystem::Pack(Cat({kRow0, kRow5}))) a.Feed(e);
+  ASSERT_EQ(a.SysExCnt(), 2 * kFrameBytes);
+  a.Reset();
+  for (uint32_t e : FakeMidiSystem::Pack(kRow5)) a.Feed(e);
+  EXPECT_EQ(a.SysExCnt(), 0);
+}
+
 TEST(AssemblerLimit, StoresNothingBeyondCapacity) {
   SysExAssembler a;
   a.Feed(Ev(0xF0, 1, 2, 3));
@@ -110,11 +182,6 @@ Bytes EndRecord() {
   r[14] = 0x31;
   r[15] = 0xF7;
   return r;
-}
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes b;
-  for (const auto& p : parts) b.insert(b.end(), p.begin(), p.end());
-  return b;
 }
 Bytes Record(size_t length) {
   Bytes r(length, 0x22);
@@ -311,8 +378,8 @@ struct LoadFixture : testing::Test {
     f.answer = Frames();
     Restart();
   }
-  void Restart() {
-    auto in = OpenIn(f);
+  void Restart(int32_t bufferSize = kInputBufferSize) {
+    auto in = OpenIn(f, bufferSize);
     load = std::make_unique<LoadTransfer>(std::move(in), OpenOut(f));
     load->Event_Open();
   }
@@ -358,16 +425,28 @@ TEST_F(LoadFixture, EventStreamsAcrossTicks) {
   }
   std::vector<uint32_t> withJunk = junk;
   for (auto e : FakeMidiSystem::Pack(all)) withJunk.push_back(e);
-  Bytes foreignThenAll = {0xF0, 0x41, 0x10, 0xF7};
-  foreignThenAll.insert(foreignThenAll.end(), all.begin(), all.end());
+  Bytes foreignAfterRowZero = all;
+  const Bytes foreign = {0xF0, 0x41, 0x10, 0xF7};
+  foreignAfterRowZero.insert(foreignAfterRowZero.begin() + kFrameBytes, foreign.begin(),
+                             foreign.end());
+  const Bytes earlierAnswerThenAll =
+      Cat({Bytes(all.begin() + 300 * kFrameBytes + 50, all.end()), all});
   Bytes shortLast = all;
   shortLast.erase(shortLast.end() - 2);  // the last frame lacks one data byte: 70655 bytes
   const Case cases[] = {
       {"FrameSplitAcrossTicks", {firstEvents, restEvents}, all, LoadTransfer::Step::Complete},
       {"JunkBeforeImageDropped", {withJunk}, all, LoadTransfer::Step::Complete},
-      {"ForeignSysExStoredAndShifts",
-       {FakeMidiSystem::Pack(foreignThenAll)},
-       Bytes(foreignThenAll.begin(), foreignThenAll.begin() + kFileBytes),
+      {"ForeignSysExBeforeRowZeroDropped",
+       {FakeMidiSystem::Pack(Cat({foreign, all}))},
+       all,
+       LoadTransfer::Step::Complete},
+      {"ForeignSysExAfterRowZeroStoredAndShifts",
+       {FakeMidiSystem::Pack(foreignAfterRowZero)},
+       Bytes(foreignAfterRowZero.begin(), foreignAfterRowZero.begin() + kFileBytes),
+       LoadTransfer::Step::Complete},
+      {"RestOfAnEarlierAnswerDropped",
+       {FakeMidiSystem::Pack(earlierAnswerThenAll)},
+       all,
        LoadTransfer::Step::Complete},
       {"ShortFrameNeverCompletes",
        {FakeMidiSystem::Pack(shortLast)},
@@ -450,7 +529,7 @@ TEST_F(LoadFixture, ProgressTable) {
     load->Timer1_Action();
     if (c.count > 0) {
       Bytes b(c.count, 0x01);
-      b[0] = 0xF0;
+      std::copy_n(kRow0.begin(), kFrameStartBytes, b.begin());
       f.InjectBytes(b);
     }
     load->Run2();
@@ -458,6 +537,152 @@ TEST_F(LoadFixture, ProgressTable) {
     EXPECT_EQ(load->label, c.label) << c.count;
     f.input.clear();
   }
+}
+
+// ---- load at the wire rate, with the program busy between ticks
+
+using std::chrono::milliseconds;
+constexpr double kWireRate = 3125;  // bytes per second
+constexpr milliseconds kTick{100};
+
+// The device answers at the wire rate; the fake's clock moves only by the ticks
+// and stalls the test gives it.
+struct WireLoadFixture : LoadFixture {
+  void SetUp() override {
+    f.answer = Frames();
+    f.bytesPerSecond = kWireRate;
+    f.StopClock();
+  }
+  // Runs receive ticks until the load leaves Continue; `stall` adds time before a tick.
+  LoadTransfer::Step Tick(int maxTicks, const std::function<milliseconds(int)>& stall = {}) {
+    for (int i = 0; i < maxTicks; ++i) {
+      f.Advance(kTick + (stall ? stall(i) : milliseconds{0}));
+      const LoadTransfer::Step step = load->Run2();
+      if (step != LoadTransfer::Step::Continue) return step;
+    }
+    return LoadTransfer::Step::Continue;
+  }
+};
+
+TEST_F(WireLoadFixture, BusyProgramBetweenTicks) {
+  struct Case {
+    const char* name;
+    int32_t bufferSize;
+    std::vector<int> stallTicks;
+    milliseconds stall;
+    LoadTransfer::Step step;
+  };
+  const Case cases[] = {
+      {"OldBufferWithoutStall", 100, {}, milliseconds{0}, LoadTransfer::Step::Complete},
+      {"OldBufferOverflowsAt400ms", 100, {20, 120}, milliseconds{400}, LoadTransfer::Step::Error},
+      {"TwoStallsOf400ms",
+       kInputBufferSize,
+       {20, 120},
+       milliseconds{400},
+       LoadTransfer::Step::Complete},
+      {"StallOfTwoSeconds",
+       kInputBufferSize,
+       {50},
+       milliseconds{2000},
+       LoadTransfer::Step::Complete},
+      {"StallLongerThanTheBuffer",
+       kInputBufferSize,
+       {50},
+       milliseconds{3000},
+       LoadTransfer::Step::Error},
+  };
+  for (const auto& c : cases) {
+    f.input.clear();
+    Restart(c.bufferSize);
+    load->Timer1_Action();
+    const auto step = Tick(1000, [&](int i) {
+      const bool stalls =
+          std::find(c.stallTicks.begin(), c.stallTicks.end(), i) != c.stallTicks.end();
+      return stalls ? c.stall : milliseconds{0};
+    });
+    ASSERT_EQ(step, c.step) << c.name;
+    if (step == LoadTransfer::Step::Complete) {
+      EXPECT_EQ(Stored(), f.answer) << c.name;
+    } else {
+      EXPECT_EQ(load->errorSource, "Read") << c.name;
+      EXPECT_EQ(load->errorCode, FakeMidiSystem::kBufferOverflow) << c.name;
+      EXPECT_FALSE(load->timer2On) << c.name;
+    }
+  }
+  EXPECT_GE(kInputBufferSize, 2048);
+}
+
+TEST_F(WireLoadFixture, EachTickEmptiesTheBuffer) {
+  // A full buffer read in one tick leaves room for the next 2 s of traffic.
+  Restart();
+  load->Timer1_Action();
+  for (int round = 0; round < 3; ++round) {
+    f.Advance(milliseconds{2000});
+    ASSERT_EQ(load->Run2(), LoadTransfer::Step::Continue) << round;
+  }
+  EXPECT_EQ(load->Assembler().SysExCnt(), 6 * 3125);
+}
+
+TEST_F(WireLoadFixture, LoadRightAfterCancelGetsTheDeviceImage) {
+  struct Case {
+    const char* name;
+    int ticksBeforeCancel;
+  } cases[] = {{"CancelAfterTwoSeconds", 20}, {"CancelMidFrame", 7}, {"CancelAtOnce", 0}};
+  for (const auto& c : cases) {
+    f.input.clear();
+    f.sent.clear();
+    Restart();
+    load->Timer1_Action();
+    ASSERT_EQ(Tick(c.ticksBeforeCancel), LoadTransfer::Step::Continue) << c.name;
+    load->PushButton2_Action();
+    ASSERT_EQ(Tick(1), LoadTransfer::Step::Ended) << c.name;
+    // The device is still sending its first answer when the second request goes out.
+    Restart();
+    load->Timer1_Action();
+    EXPECT_EQ(f.CountSent(DumpRequest()), 2) << c.name;
+    ASSERT_EQ(Tick(1000), LoadTransfer::Step::Complete) << c.name;
+    EXPECT_EQ(Stored(), f.answer) << c.name;
+    load->Finish();
+  }
+}
+
+// ---- error messages
+
+TEST(MidiErrorMessage, NumberWordsAndWhatHappened) {
+  struct {
+    const char* call;
+    int code;
+    const char* words;
+    const char* outcome;
+    const char* text;
+  } cases[] = {
+      {"Read", -9996, "Buffer overflow", kLoadStoppedText,
+       "Read returns -9996 (Buffer overflow).\n"
+       "The load was stopped; the editor's data is unchanged."},
+      {"Poll", -10000, "Host error", kLoadStoppedText,
+       "Poll returns -10000 (Host error).\n"
+       "The load was stopped; the editor's data is unchanged."},
+      {"WriteSysEx", -9999, "", kTransferStoppedText,
+       "WriteSysEx returns -9999 (unknown error).\n"
+       "The transfer was stopped; the editor's data is unchanged."},
+      {"OpenInput", 3, "Illegal error number", kTransferNotStartedText,
+       "OpenInput returns 3 (Illegal error number).\n"
+       "The transfer was not started; the editor's data is unchanged."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MidiErrorMessage(c.call, c.code, c.words, c.outcome), c.text) << c.call;
+}
+
+TEST(PortMidiErrorText, TheWordsWithoutPortMidisDecoration) {
+  PortMidiSystem pm;
+  struct {
+    int code;
+    const char* words;
+  } cases[] = {{-9996, "Buffer overflow"},
+               {-10000, "Host error"},
+               {-9999, "Invalid device ID"},
+               {-3, "Illegal error number"}};
+  for (const auto& c : cases) EXPECT_EQ(pm.ErrorText(c.code), c.words) << c.code;
 }
 
 // ---- firmware update

@@ -2,12 +2,21 @@
 // written, and a simulated device that answers the dump request with its image
 // packed four bytes to an event. Faults can be injected: failed opens, writes,
 // polls and reads, junk or silence on the input.
+//
+// Input streams behave as PortMidi's do: a stream receives only what arrives on
+// the wire after it was opened, holds at most its bufferSize unread events, and
+// an event arriving at a full buffer is lost and makes the next Read return
+// pmBufferOverflow. The device goes on sending an answer whoever listens, and
+// answers a request that comes in meanwhile once that answer has ended.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "midi/MidiSystem.h"
@@ -51,12 +60,37 @@ class FakeMidiSystem : public MidiSystem {
   int closedStreams = 0;   // streams closed with Close
   int droppedStreams = 0;  // streams destroyed without Close
 
+  static constexpr int kBufferOverflow = -9996;  // pmBufferOverflow
+
   // The simulated device: its answer to the dump request (bytes on the wire),
-  // and the wire rate (0: the whole answer is waiting at once).
+  // and the wire rate. 0 is an ideal wire: the whole answer waits at once and
+  // no stream buffer bounds it (no real wire is that fast, so the bound would
+  // only hide what the test is about).
   bool answerRequests = true;
   std::vector<uint8_t> answer;
   double bytesPerSecond = 0;
+  // The wire: events in order of arrival, taken by the open input stream.
   std::deque<Pending> input;
+
+  // Words for error numbers, as PortMidi names its own; others are "Illegal error number".
+  std::map<int, std::string> errorTexts = {{-10000, "Host error"},
+                                           {-9999, "Invalid device ID"},
+                                           {-9998, "Insufficient memory"},
+                                           {-9997, "Buffer too small"},
+                                           {kBufferOverflow, "Buffer overflow"},
+                                           {-9995, "Bad pointer"},
+                                           {-9994, "Invalid MIDI message Data"},
+                                           {-9993, "Internal PortMidi Error"},
+                                           {-9992, "Buffer cannot be made larger"}};
+
+  // The fake's clock: real time plus what Advance added. After StopClock only
+  // Advance moves it, so that a test decides how long the program was busy.
+  Clock::time_point Now() const { return (clockStopped_ ? stoppedAt_ : Clock::now()) + advanced_; }
+  void StopClock() {
+    stoppedAt_ = Clock::now();
+    clockStopped_ = true;
+  }
+  void Advance(Clock::duration d) { advanced_ += d; }
 
   // Packs a byte stream into events of four bytes as PortMidi delivers SysEx:
   // an event ends after an F7, and the last one of a message is padded with 0.
@@ -82,7 +116,7 @@ class FakeMidiSystem : public MidiSystem {
     return events;
   }
   void Inject(const std::vector<uint32_t>& events) {
-    for (uint32_t e : events) input.push_back({e, Clock::now()});
+    for (uint32_t e : events) input.push_back({e, Now()});
   }
   void InjectBytes(const std::vector<uint8_t>& bytes) { Inject(Pack(bytes)); }
 
@@ -110,15 +144,22 @@ class FakeMidiSystem : public MidiSystem {
   int OpenInput(int device, int32_t bufferSize, std::unique_ptr<MidiStream>* stream) override {
     opens.push_back({true, device, bufferSize, 0});
     if (openInputResult != 0) return openInputResult;
-    *stream = std::make_unique<Stream>(*this, true);
+    *stream = std::make_unique<Stream>(*this, true, bufferSize);
     return 0;
+  }
+  std::string ErrorText(int code) override {
+    const auto it = errorTexts.find(code);
+    return it != errorTexts.end() ? it->second : "Illegal error number";
   }
 
  private:
   static bool IsDumpRequest(const std::vector<uint8_t>& m) {
     return m == std::vector<uint8_t>{0xF0, 0x00, 0x4E, 0x17, 0x00, 0x05, 0x10, 0xF7};
   }
-  void Answer(Clock::time_point start) {
+  void Answer(Clock::time_point requested) {
+    // The device is busy until the last event already on the wire has arrived.
+    const Clock::time_point start =
+        input.empty() ? requested : std::max(requested, input.back().availableAt);
     // An event is there once its last byte has come over the wire.
     std::vector<int> sizes;
     const std::vector<uint32_t> events = Pack(answer, &sizes);
@@ -137,7 +178,8 @@ class FakeMidiSystem : public MidiSystem {
 
   class Stream : public MidiStream {
    public:
-    Stream(FakeMidiSystem& sys, bool isInput) : sys_(sys), input_(isInput) {
+    Stream(FakeMidiSystem& sys, bool isInput, int32_t bufferSize = 0)
+        : sys_(sys), input_(isInput), bufferSize_(bufferSize), openedAt_(sys.Now()) {
       if (!input_) {
         ++sys_.liveOutputs;
         if (sys_.liveOutputs > sys_.maxLiveOutputs) sys_.maxLiveOutputs = sys_.liveOutputs;
@@ -154,7 +196,7 @@ class FakeMidiSystem : public MidiSystem {
       const int index = static_cast<int>(sys_.sent.size());
       Sent s;
       s.blockSize = block.size();
-      s.time = Clock::now();
+      s.time = sys_.Now();
       for (uint8_t b : block) {
         s.bytes.push_back(b);
         if (b == 0xF7) break;
@@ -170,13 +212,19 @@ class FakeMidiSystem : public MidiSystem {
     }
     int Poll() override {
       if (sys_.pollError != 0) return sys_.pollError;
-      return !sys_.input.empty() && sys_.input.front().availableAt <= Clock::now() ? 1 : 0;
+      Receive();
+      return buffer_.empty() && !overflow_ ? 0 : 1;
     }
     int Read(MidiEvent* event) override {
       if (sys_.readError != 0) return sys_.readError;
-      if (sys_.input.empty() || sys_.input.front().availableAt > Clock::now()) return 0;
-      event->message = sys_.input.front().message;
-      sys_.input.pop_front();
+      Receive();
+      if (overflow_) {
+        overflow_ = false;
+        return kBufferOverflow;
+      }
+      if (buffer_.empty()) return 0;
+      event->message = buffer_.front();
+      buffer_.pop_front();
       return 1;
     }
     int Close() override {
@@ -187,14 +235,38 @@ class FakeMidiSystem : public MidiSystem {
     }
 
    private:
+    // Takes from the wire what has arrived by now.
+    void Receive() {
+      if (!input_ || closed_) return;
+      const Clock::time_point now = sys_.Now();
+      const bool bounded = sys_.bytesPerSecond > 0;
+      while (!sys_.input.empty() && sys_.input.front().availableAt <= now) {
+        const Pending p = sys_.input.front();
+        sys_.input.pop_front();
+        if (p.availableAt < openedAt_) continue;  // came before the stream was open
+        if (bounded && buffer_.size() >= static_cast<size_t>(std::max(bufferSize_, 0))) {
+          overflow_ = true;
+          continue;
+        }
+        buffer_.push_back(p.message);
+      }
+    }
     void End() {
       closed_ = true;
       if (!input_) --sys_.liveOutputs;
     }
     FakeMidiSystem& sys_;
     bool input_;
+    int32_t bufferSize_;
+    Clock::time_point openedAt_;
+    std::deque<uint32_t> buffer_;
+    bool overflow_ = false;
     bool closed_ = false;
   };
+
+  bool clockStopped_ = false;
+  Clock::time_point stoppedAt_{};
+  Clock::duration advanced_{};
 };
 
 }  // namespace lz9

@@ -319,6 +319,7 @@ void PresetPage::PresetCopy_CmbBox_TextChanged() {
 }
 
 void PresetPage::PresetCopy_Btn_Action() {
+  w_.TakeTypedText();  // the copy reads the image as the screen shows it
   const long long source = SelectedPresetRow();
   if (source < 0) return;
   if (!w_.dialogs.YesNo(QStringLiteral("Do you really want to copy?"))) return;

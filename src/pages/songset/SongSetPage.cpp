@@ -258,6 +258,7 @@ int SongSetPage::ConfirmedCopySource(const char* list, int rows, long long targe
 }
 
 void SongSetPage::SongCopy_Btn_Action() {
+  w_.TakeTypedText();  // the copy reads the image as the screen shows it
   Module1& m = w_.M;
   const long long target = m.SongCopy;
   const int a = ConfirmedCopySource("List_Song", kSongCount, target);
@@ -268,6 +269,7 @@ void SongSetPage::SongCopy_Btn_Action() {
 }
 
 void SongSetPage::SetCopy_Btn_Action() {
+  w_.TakeTypedText();  // the copy reads the image as the screen shows it
   const long long target = w_.M.SetCopy;
   const int t = ConfirmedCopySource("List_Set", kSetCount, target);
   if (t >= 0) CopySetRow(w_.M, t, target);

@@ -113,6 +113,29 @@ bool KeyReleaseFilter::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+TypedTextCommit::TypedTextCommit(QComboBox* box, std::function<void()> raise)
+    : QObject(box), raise_(std::move(raise)) {}
+
+void TypedTextCommit::Raise() {
+  edited_ = false;
+  if (raise_) raise_();
+}
+
+void TypedTextCommit::Commit() {
+  if (edited_) Raise();
+}
+
+void TypedTextCommit::CommitFocused(QWidget* window) {
+  if (window == nullptr) return;
+  for (QWidget* w = window->focusWidget(); w != nullptr && w != window; w = w->parentWidget()) {
+    if (qobject_cast<QComboBox*>(w) == nullptr) continue;
+    if (auto* commit = w->findChild<TypedTextCommit*>(QString(), Qt::FindDirectChildrenOnly)) {
+      commit->Commit();
+    }
+    return;
+  }
+}
+
 void LazyComboBox::MakeEditable() {
   // A line edit that already has a completer keeps the box from making its own; the
   // stand-in is dropped right away.

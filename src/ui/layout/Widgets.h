@@ -85,6 +85,31 @@ class CellPaintDelegate : public QStyledItemDelegate {
   CellHook hook_;
 };
 
+// Holds whether the user has typed into a selector since its handler last ran, and runs the
+// handler for that text on request. Typed text is taken in on Return or when the focus leaves
+// the box; a command that runs while the focus stays in the box takes it in first, so that what
+// the screen shows is what the command reads.
+class TypedTextCommit : public QObject {
+  Q_OBJECT
+
+ public:
+  TypedTextCommit(QComboBox* box, std::function<void()> raise);
+  void MarkEdited() { edited_ = true; }
+  bool Pending() const { return edited_; }
+  // Runs the handler (a pick, or typed text that is done).
+  void Raise();
+  // Runs the handler only when typed text is pending.
+  void Commit();
+
+  // Takes in the pending typed text of the selector that holds the focus in `window`
+  // (QWidget::focusWidget: also when the window is not active, as during a shortcut).
+  static void CommitFocused(QWidget* window);
+
+ private:
+  std::function<void()> raise_;
+  bool edited_ = false;
+};
+
 // Calls `onRelease` with the key's text for every key release in the watched widget.
 class KeyReleaseFilter : public QObject {
  public:

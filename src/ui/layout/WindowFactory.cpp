@@ -345,17 +345,11 @@ void BindEvent(ControlHost& host, const ControlRow& row, QWidget* w, const std::
       QLineEdit* edit = box->lineEdit();
       // Typed text counts once the user is done with it (Return or leaving the box): checking
       // it at each keystroke would replace "1" by the first item before "120" is complete.
-      auto edited = std::make_shared<bool>(false);
-      auto raise = [edited, fire = RaiseFor(h, handler, box)] {
-        *edited = false;
-        fire();
-      };
-      QObject::connect(box, &QComboBox::activated, box, raise);
+      auto* commit = new TypedTextCommit(box, RaiseFor(h, handler, box));
+      QObject::connect(box, &QComboBox::activated, commit, &TypedTextCommit::Raise);
       if (edit) {
-        QObject::connect(edit, &QLineEdit::textEdited, box, [edited] { *edited = true; });
-        QObject::connect(edit, &QLineEdit::editingFinished, box, [raise, edited] {
-          if (*edited) raise();
-        });
+        QObject::connect(edit, &QLineEdit::textEdited, commit, &TypedTextCommit::MarkEdited);
+        QObject::connect(edit, &QLineEdit::editingFinished, commit, &TypedTextCommit::Commit);
       }
       return;
     }
