@@ -10,8 +10,8 @@
 
 namespace {
 
-std::unique_ptr<Module1> CommittedModule() {
-  auto m = std::make_unique<Module1>();
+std::unique_ptr<EditorState> CommittedModule() {
+  auto m = std::make_unique<EditorState>();
   lz9::InitialLoad(*m);
   lz9::ArrangeData(*m);
   lz9::MakeOutputFile(*m);

@@ -16,7 +16,7 @@
 
 #include "../tests/support/FakeDialogs.h"
 #include "../tests/support/FakeMidiSystem.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "image/DeviceImage.h"
 #include "midi/MidiCommands.h"
 
@@ -28,13 +28,13 @@ using lz9::FakeMidiSystem;
 constexpr double kWireBytesPerSecond = 3125.0;
 
 struct Rig {
-  std::unique_ptr<Module1> m = std::make_unique<Module1>();
+  std::unique_ptr<EditorState> m = std::make_unique<EditorState>();
   lz9::FakeDialogs dialogs;
   FakeMidiSystem midi;
-  std::unique_ptr<lz9::Window1> w;
+  std::unique_ptr<lz9::MainWindow> w;
   Rig() {
     midi.devices = {lz9::MidiDeviceInfo{"Sim", true, true}};
-    w = std::make_unique<lz9::Window1>(*m, dialogs, midi);
+    w = std::make_unique<lz9::MainWindow>(*m, dialogs, midi);
     for (const char* name : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
       QComboBox* p = w->ComboBox(name);
       {
@@ -63,7 +63,7 @@ void BM_DumpRealTimers(benchmark::State& state) {
     Rig rig;
     rig.dialogs.yesNo = {true};
     const auto start = Clock::now();
-    rig.w->Midi()._DataDump_Action();
+    rig.w->Midi().DataDump_Action();
     rig.RunToEnd();
     const double total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::vector<double> gaps;
@@ -97,7 +97,7 @@ void BM_LoadRealTimers(benchmark::State& state) {
     rig.midi.bytesPerSecond = kWireBytesPerSecond;
     rig.dialogs.yesNo = {true};
     const auto start = Clock::now();
-    rig.w->Midi()._DataLoad_Action();
+    rig.w->Midi().DataLoad_Action();
     rig.RunToEnd();
     const double total = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const double wire = 1000.0 * lz9::kFileBytes / kWireBytesPerSecond;

@@ -10,15 +10,15 @@
 
 #include "../tests/support/FakeDialogs.h"
 #include "../tests/support/FakeMidiSystem.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 
 namespace {
 
 void BM_SelectPreset(benchmark::State& state) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   lz9::FakeDialogs dialogs;
   lz9::FakeMidiSystem midi;
-  lz9::Window1 w(*m, dialogs, midi);
+  lz9::MainWindow w(*m, dialogs, midi);
   QListWidget* list = w.ListBox("List_Preset");
   QComboBox* probe = w.ComboBox("Pc1Ch_CmbBox");
   if (!list || list->count() != 361 || !probe || probe->count() == 0) {

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "app/Dialogs.h"
-#include "app/Window1.h"
-#include "image/Module1.h"
+#include "app/MainWindow.h"
+#include "image/EditorState.h"
 #include "midi/MidiSystem.h"
 #include "midi/PortMidiSystem.h"
 
@@ -50,10 +50,10 @@ int RunChild(const std::string& mode, int argc, char** argv) {
     window.resize(1150, 790);
     return ShowAndReport(app, window);
   }
-  auto state = std::make_unique<Module1>();
+  auto state = std::make_unique<EditorState>();
   lz9::QtDialogs dialogs;
   lz9::PortMidiSystem midi;
-  lz9::Window1 window(*state, dialogs, midi);
+  lz9::MainWindow window(*state, dialogs, midi);
   return ShowAndReport(app, window);
 }
 
@@ -135,10 +135,10 @@ class NoMidi : public lz9::MidiSystem {
 };
 
 void BM_InitialDisplay(benchmark::State& state) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   lz9::QtDialogs dialogs;
   NoMidi midi;
-  lz9::Window1 window(*m, dialogs, midi);
+  lz9::MainWindow window(*m, dialogs, midi);
   for (auto _ : state) window.InitialDisplay();
 }
 BENCHMARK(BM_InitialDisplay)->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -1,4 +1,4 @@
-// The image side of the fuzz targets: a Module1 holding the committed default
+// The image side of the fuzz targets: a EditorState holding the committed default
 // image, its snapshot, and the checks that a refused load left it alone and
 // that an accepted one installed exactly the cleaned frames.
 #pragma once
@@ -41,16 +41,16 @@ struct Snapshot {
   lz9::FrameRows frames{};
 };
 
-// One Module1 for the whole run (its firmware tables are 14 MB), reset to the
+// One EditorState for the whole run (its firmware tables are 14 MB), reset to the
 // committed default image before every input.
 class ImageFixture {
  public:
-  ImageFixture() : m_(std::make_unique<Module1>()) {
+  ImageFixture() : m_(std::make_unique<EditorState>()) {
     lz9::InitialLoad(*m_);
     lz9::ArrangeData(*m_);
     Take(start_);
   }
-  Module1& M() { return *m_; }
+  EditorState& M() { return *m_; }
   void Reset() {
     m_->SysExBuffer = start_.image;
     m_->SysExBufferOld = start_.baseline;
@@ -67,7 +67,7 @@ class ImageFixture {
   // bytes, nothing was written outside rows 0..511 and bytes 0..127, and the
   // image saves back to the same cleaned stream.
   void RequireCommitted(const uint8_t* stream) {
-    const Module1& m = *m_;
+    const EditorState& m = *m_;
     for (int f = 0; f < lz9::kRows; ++f) {
       for (int k = 0; k < lz9::kFrameBytes; ++k) {
         const uint8_t want = CleanedByte(f, k, stream[lz9::kFrameBytes * f + k]);
@@ -98,7 +98,7 @@ class ImageFixture {
     s.baseline = m_->SysExBufferOld;
     s.frames = m_->FileBuffer;
   }
-  std::unique_ptr<Module1> m_;
+  std::unique_ptr<EditorState> m_;
   Snapshot start_;
 };
 

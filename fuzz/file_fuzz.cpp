@@ -18,7 +18,7 @@ lz9fuzz::ImageFixture& Fixture() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& fx = Fixture();
   fx.Reset();
-  Module1& m = fx.M();
+  EditorState& m = fx.M();
   // Only a file of exactly 512 frames is read at all.
   if (size != static_cast<size_t>(lz9::kFileBytes)) return 0;
   std::memcpy(m.InBuffer.data(), data, size);

@@ -9,7 +9,7 @@
 
 #include "FuzzMidi.h"
 #include "FuzzSupport.h"
-#include "image/Module1.h"
+#include "image/EditorState.h"
 #include "midi/Transfers.h"
 
 namespace {
@@ -44,15 +44,15 @@ Split Model(const std::vector<uint8_t>& file) {
   return s;
 }
 
-Module1& M() {
-  static auto* m = new Module1();
+EditorState& M() {
+  static auto* m = new EditorState();
   return *m;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Module1& m = M();
+  EditorState& m = M();
   const std::vector<uint8_t> file(data, data + size);
   const Split want = Model(file);
 
@@ -90,15 +90,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     lz9::FirmwareTransfer t(m, std::make_unique<lz9fuzz::ScriptedStream>(script));
     t.Event_Open();
-    for (int tick = 0; t.timer1On; ++tick) {
+    for (int tick = 0; t.startTimerOn; ++tick) {
       LZ9_REQUIRE(tick < 1000, "the loading animation does not end");
-      t.Timer1_Action();
+      t.StartTimer_Action();
     }
     t.PushButton1_Action();
     size_t ticks = 0;
-    while (t.timer2On) {
+    while (t.transferTimerOn) {
       LZ9_REQUIRE(++ticks <= want.records.size() + 1, "more send ticks than records");
-      const auto step = t.Timer2_Action();
+      const auto step = t.TransferTimer_Action();
       LZ9_REQUIRE(t.progressValue >= 0 && t.progressValue <= 102, "bar at %d", t.progressValue);
       if (step == lz9::FirmwareTransfer::Step::Ended) break;
     }

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4) return 0;
   auto& fx = Fixture();
   fx.Reset();
-  Module1& m = fx.M();
+  EditorState& m = fx.M();
 
   auto in = std::make_shared<lz9fuzz::Script>();
   auto out = std::make_shared<lz9fuzz::Script>();
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lz9::LoadTransfer t(std::make_unique<lz9fuzz::ScriptedStream>(in),
                       std::make_unique<lz9fuzz::ScriptedStream>(out));
   t.Event_Open();
-  t.Timer1_Action();
+  t.StartTimer_Action();
   const auto& request = lz9::DumpRequest();
   LZ9_REQUIRE(out->written.size() == 1, "%zu writes for the request", out->written.size());
   LZ9_REQUIRE(std::equal(request.begin(), request.end(), out->written[0].begin()),

@@ -28,7 +28,7 @@ using Lines = std::array<std::array<int64_t, 11>, 2>;
 Lines Working(const lz9::LoopOrderModel& lo) {
   Lines l{};
   for (int line = 0; line < 2; ++line)
-    for (int s = 0; s < 11; ++s) l[line][s] = lo.LoopOrderBf1[line][s + 1];
+    for (int s = 0; s < 11; ++s) l[line][s] = lo.LoopOrderWork[line][s + 1];
   return l;
 }
 
@@ -75,7 +75,7 @@ bool ChainIsWellFormed(const Lines& l) {
 
 lz9::ImageRows& Pristine() {
   static auto* image = [] {
-    auto m = std::make_unique<Module1>();
+    auto m = std::make_unique<EditorState>();
     lz9::InitialLoad(*m);
     lz9::ArrangeData(*m);
     return new lz9::ImageRows(m->SysExBuffer);
@@ -167,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int64_t a = lo.SelectAddress[1];
         LZ9_REQUIRE(y >= 0 && y <= 1 && a >= 1 && a <= 11, "selection (%lld, %lld)",
                     static_cast<long long>(y), static_cast<long long>(a));
-        LZ9_REQUIRE((lo.LoopOrderBf1[y][a] & 15) <= 10, "a cell with no loop was selected");
+        LZ9_REQUIRE((lo.LoopOrderWork[y][a] & 15) <= 10, "a cell with no loop was selected");
       }
     } else if (action == 1) {
       const int64_t op = arg % 5;  // 4 is no button at all
@@ -204,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     static_cast<long long>(op));
         const int64_t y = lo.SelectAddress[0];
         const int64_t a = lo.SelectAddress[1];
-        LZ9_REQUIRE(y >= 0 && y <= 1 && a >= 1 && a <= 11 && (lo.LoopOrderBf1[y][a] & 15) <= 10,
+        LZ9_REQUIRE(y >= 0 && y <= 1 && a >= 1 && a <= 11 && (lo.LoopOrderWork[y][a] & 15) <= 10,
                     "the selection left the loop");
         if (op == lz9::kOrderSpill || op == lz9::kOrderMix || op == 4) {
           LZ9_REQUIRE(y == selBefore[0] && a == selBefore[1], "op %lld moved the selection",

@@ -40,7 +40,7 @@ constexpr std::array<int, 4> kPcBytes = {48, 56, 64, 72};
 constexpr std::array<int, 3> kCcBytes = {80, 88, 96};
 
 struct State {
-  std::unique_ptr<Module1> m = std::make_unique<Module1>();
+  std::unique_ptr<EditorState> m = std::make_unique<EditorState>();
   lz9::ImageRows start{};
   lz9::ImageRows expected{};
   State() {
@@ -116,7 +116,7 @@ void CheckSlotEdit(const Bytes& stored, const Bytes& edited, Items (*decode)(con
 
 // The display side of a preset row: everything the page reads to show it.
 void ShowPreset(long long row) {
-  Module1& m = *S().m;
+  EditorState& m = *S().m;
   for (int slot = 0; slot < 8; ++slot) {
     (void)lz9::DecodePc(lz9::ReadPc(m, row, slot));
     (void)lz9::DecodeCc(lz9::ReadCc(m, row, slot));
@@ -154,7 +154,7 @@ void CheckTitleBytes(long long row, int first, const QString& text, bool wide) {
 }
 
 void EditPreset(long long row, const uint8_t* e, const uint8_t* rest, size_t restSize) {
-  Module1& m = *S().m;
+  EditorState& m = *S().m;
   const uint8_t a = e[1], b = e[2], c = e[3];
   switch (e[0] % 7) {
     case 0: {  // a switch is clicked
@@ -245,7 +245,7 @@ void EditPreset(long long row, const uint8_t* e, const uint8_t* rest, size_t res
 }
 
 void ShowSong(long long song) {
-  Module1& m = *S().m;
+  EditorState& m = *S().m;
   (void)lz9::SongLine(m, song);
   for (int step = 0; step < lz9::kSongSteps; ++step) {
     const long long preset = lz9::StepPreset(m, song, step);
@@ -260,7 +260,7 @@ void ShowSong(long long song) {
 }
 
 void EditSong(long long song, const uint8_t* e, const uint8_t* rest, size_t restSize) {
-  Module1& m = *S().m;
+  EditorState& m = *S().m;
   const long long row = lz9::kFirstSongRow + song;
   const uint8_t a = e[1], b = e[2], c = e[3];
   const int step = a % lz9::kSongSteps;
@@ -321,7 +321,7 @@ void EditSong(long long song, const uint8_t* e, const uint8_t* rest, size_t rest
 }
 
 void ShowSet(long long set) {
-  Module1& m = *S().m;
+  EditorState& m = *S().m;
   (void)lz9::SetLine(set);
   for (int p = 0; p < lz9::kSetPositions; ++p) {
     const long long song = lz9::SetPositionSong(m, set, p);
@@ -333,7 +333,7 @@ void ShowSet(long long set) {
 }
 
 void EditSet(long long set, const uint8_t* e) {
-  Module1& m = *S().m;
+  EditorState& m = *S().m;
   const long long row = lz9::kFirstSetRow + set;
   const uint8_t a = e[1], b = e[2], c = e[3];
   switch (e[0] % 3) {
@@ -367,7 +367,7 @@ void EditSet(long long set, const uint8_t* e) {
 
 // The display side of row 510: every field shows an item of its list or none.
 void ShowGlobal() {
-  Module1& m = *S().m;
+  EditorState& m = *S().m;
   for (int source = 0; source < lz9::kGlobalSources; ++source) {
     const auto items = lz9::DecodeGlobalCc(source, lz9::ReadGlobalCc(m, source));
     for (int f = 0; f < lz9::kGlobalFields; ++f) {
@@ -380,7 +380,7 @@ void ShowGlobal() {
 }
 
 void EditGlobal(const uint8_t* e) {
-  Module1& m = *S().m;
+  EditorState& m = *S().m;
   const uint8_t a = e[1], b = e[2], c = e[3];
   if (e[0] % 4 == 3) {  // sources and fields that do not exist take nothing
     const int bad = (a & 1) ? -1 - b : lz9::kGlobalSources + b;
@@ -430,7 +430,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr size_t kHead = 3 + kRowBytes;
   if (size < kHead) return 0;
   State& s = S();
-  Module1& m = *s.m;
+  EditorState& m = *s.m;
   m.SysExBuffer = s.start;
   const int kind = data[0] % 4;
   const int select = data[1] << 8 | data[2];

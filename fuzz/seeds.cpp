@@ -28,7 +28,7 @@ void Write(const std::string& target, const std::string& name, const Bytes& byte
 
 // The default image as the 70656 bytes of its file.
 Bytes DefaultStream() {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   lz9::InitialLoad(*m);
   lz9::ArrangeData(*m);
   lz9::MakeOutputFile(*m);
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
   Write("firmware_fuzz", "after-end", tail);
 
   // Records: kind, row, the default row's bytes, then edits of every field.
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   lz9::InitialLoad(*m);
   lz9::ArrangeData(*m);
   auto record = [&](uint8_t kind, int index, int row, const Bytes& edits) {

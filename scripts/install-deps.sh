@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config ccache
   qt6-base-dev libgl-dev libportmidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core
   "$@"  # extra packages a caller needs (the fuzz build adds clang)
 )
 missing=()

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLZ9_SANITIZE=ON -DLZ9_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLZ9_SANITIZE=ON -DLZ9_WERROR=ON -DLZ9_BENCH=OFF
 cmake --build build-asan -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # Leaks are checked; only third-party leaks at exit (Qt's platform plugin,

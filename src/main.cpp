@@ -3,16 +3,16 @@
 
 #include "app/Dialogs.h"
 #include "app/QuitHandling.h"
-#include "app/Window1.h"
-#include "image/Module1.h"
+#include "app/MainWindow.h"
+#include "image/EditorState.h"
 #include "midi/PortMidiSystem.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  auto state = std::make_unique<Module1>();
+  auto state = std::make_unique<EditorState>();
   lz9::QtDialogs dialogs;
   lz9::PortMidiSystem midi;
-  lz9::Window1 window(*state, dialogs, midi);
+  lz9::MainWindow window(*state, dialogs, midi);
   dialogs.SetParent(&window);
   // The program ends with its main window, even while another window is open.
   lz9::InstallQuitHandling(app, window);

@@ -6,7 +6,7 @@
 
 #include "app/ItemLists.h"
 #include "app/Pictures.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {
@@ -31,7 +31,7 @@ QString Two(int v) { return QString::asprintf("%02d", v); }
 
 }  // namespace
 
-void Window1::BuildControlTables() {
+void MainWindow::BuildControlTables() {
   auto canvases = [this](const char* prefix) {
     std::vector<Canvas*> t(36);
     for (int n = 0; n < 36; ++n) {

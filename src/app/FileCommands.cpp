@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "image/DeviceImage.h"
 #include "image/RegularFile.h"
 #include "image/SyxFile.h"
@@ -23,7 +23,7 @@ const QString kCannotWrite = QStringLiteral("The file could not be written.");
 
 }  // namespace
 
-bool Window1::MayDiscardImage() {
+bool MainWindow::MayDiscardImage() {
   SysExChange(M);
   if (M.ChangeCheck == 0 && M.SysExType == 0) return true;
   switch (dialogs.YesNoCancel(kSaveQuestion)) {
@@ -41,7 +41,7 @@ bool Window1::MayDiscardImage() {
 namespace {
 
 // New and Open: the unsaved-change question, then the command that replaces the image.
-bool ReplaceImage(Window1& w, void (Window1::*command)()) {
+bool ReplaceImage(MainWindow& w, void (MainWindow::*command)()) {
   // The load fills the same buffers; it has to end before another image comes in.
   if (w.Midi().LoadRunning()) {
     w.Midi().RaiseTransferWindow();
@@ -53,16 +53,16 @@ bool ReplaceImage(Window1& w, void (Window1::*command)()) {
 
 }  // namespace
 
-bool Window1::_FileNew_Action() { return ReplaceImage(*this, &Window1::MenuNew); }
+bool MainWindow::FileNew_Action() { return ReplaceImage(*this, &MainWindow::MenuNew); }
 
-bool Window1::_FileOpen_Action() { return ReplaceImage(*this, &Window1::MenuOpen); }
+bool MainWindow::FileOpen_Action() { return ReplaceImage(*this, &MainWindow::MenuOpen); }
 
-bool Window1::_FileSaveAs_Action() {
+bool MainWindow::FileSaveAs_Action() {
   MenuSaveAs();
   return true;
 }
 
-void Window1::MenuNew() {
+void MainWindow::MenuNew() {
   M.SysExType = 0;
   InitialLoad(M);
   ArrangeData(M);
@@ -70,7 +70,7 @@ void Window1::MenuNew() {
   CopyTargetReset();
 }
 
-void Window1::MenuOpen() {
+void MainWindow::MenuOpen() {
   const auto path = dialogs.OpenFile(kSyxFilter);
   M.ErrorCheck = 0;
   if (!path || !QFileInfo::exists(*path)) return;
@@ -103,7 +103,7 @@ void Window1::MenuOpen() {
   M.SysExType = 0;
 }
 
-bool Window1::MenuSaveAs() {
+bool MainWindow::MenuSaveAs() {
   MakeOutputFile(M);
   const auto path = dialogs.SaveFile(kSyxFilter, QString::fromLatin1(kSyxExtension));
   if (!path) return false;

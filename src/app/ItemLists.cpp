@@ -7,7 +7,7 @@
 #include <QStringListModel>
 #include <map>
 
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 
 namespace lz9 {
 namespace {
@@ -163,7 +163,7 @@ QComboBox* At(const std::vector<QComboBox*>& table, size_t k) {
 
 }  // namespace
 
-void Window1::InitialComboBox() {
+void MainWindow::InitialComboBox() {
   std::map<ItemList, QAbstractItemModel*> models;
   auto model = [&](ItemList list) {
     auto it = models.find(list);

@@ -5,7 +5,7 @@
 
 namespace lz9 {
 
-MidiDeviceRows ListMidiDeviceRows(MidiSystem& midi, Module1& m) {
+MidiDeviceRows ListMidiDeviceRows(MidiSystem& midi, EditorState& m) {
   const size_t kMaxRows = std::size(m.MidiInCnt);
   MidiDeviceRows rows;
   std::fill(std::begin(m.MidiInCnt), std::end(m.MidiInCnt), 0);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 #include "midi/MidiSystem.h"
 
 namespace lz9 {
@@ -18,6 +18,6 @@ struct MidiDeviceRows {
 // the row tables); later devices of a full direction are not listed. Fills
 // MidiInCnt and MidiOutCnt and leaves their other entries 0. A device list
 // that cannot be read gives no rows at all.
-MidiDeviceRows ListMidiDeviceRows(MidiSystem& midi, Module1& m);
+MidiDeviceRows ListMidiDeviceRows(MidiSystem& midi, EditorState& m);
 
 }  // namespace lz9

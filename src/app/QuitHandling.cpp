@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 
 namespace lz9 {
 
@@ -12,7 +12,7 @@ namespace {
 
 class QuitRequestFilter : public QObject {
  public:
-  QuitRequestFilter(Window1& window, QObject* parent) : QObject(parent), window_(&window) {}
+  QuitRequestFilter(MainWindow& window, QObject* parent) : QObject(parent), window_(&window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -28,16 +28,16 @@ class QuitRequestFilter : public QObject {
   }
 
  private:
-  QPointer<Window1> window_;
+  QPointer<MainWindow> window_;
 };
 
 }  // namespace
 
-void InstallQuitHandling(QApplication& app, Window1& window) {
+void InstallQuitHandling(QApplication& app, MainWindow& window) {
   app.installEventFilter(new QuitRequestFilter(window, &window));
   // exit, not quit: the close has been agreed, nothing may hold it up again.
   QObject::connect(
-      &window, &Window1::quitAccepted, &app, [] { QCoreApplication::exit(0); },
+      &window, &MainWindow::quitAccepted, &app, [] { QCoreApplication::exit(0); },
       Qt::QueuedConnection);
 }
 

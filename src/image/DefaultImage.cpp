@@ -104,7 +104,7 @@ RowBytes DefaultRow(int r) {
 
 }  // namespace
 
-void InitialLoad(Module1& m) {
+void InitialLoad(EditorState& m) {
   for (int r = 0; r < kRows; ++r) {
     const RowBytes row = DefaultRow(r);
     WriteFrame(m.FileBufferTest[r].data(), r, row.data());

@@ -22,7 +22,7 @@ bool FrameIsValid(const uint8_t* frame, int f) {
 
 }  // namespace
 
-void BitTest(Module1& m, int64_t value, int64_t bit) {
+void BitTest(EditorState& m, int64_t value, int64_t bit) {
   static constexpr int64_t kMask[8] = {1, 2, 4, 8, 16, 32, 64, 128};
   if (bit < 0 || bit > 7) {
     m.BitTestReturn = 0;
@@ -31,7 +31,7 @@ void BitTest(Module1& m, int64_t value, int64_t bit) {
   m.BitTestReturn = (value & kMask[bit]) == kMask[bit] ? 1 : 0;
 }
 
-void MakeOutputFile(Module1& m) {
+void MakeOutputFile(EditorState& m) {
   // The fixed bytes are written as constants: every committed frame holds
   // exactly these, and a serialisation can then never emit a broken frame.
   for (int r = 0; r < kRows; ++r) {
@@ -39,7 +39,7 @@ void MakeOutputFile(Module1& m) {
   }
 }
 
-void CheckInput(Module1& m) {
+void CheckInput(EditorState& m) {
   m.ErrorCheck = 0;
   for (int f = 0; f < kRows; ++f) {
     std::memcpy(m.FileBufferTest[f].data(), m.InBuffer.data() + kFrameBytes * f, kFrameBytes);
@@ -58,7 +58,7 @@ void CheckInput(Module1& m) {
   }
 }
 
-void ArrangeData(Module1& m) {
+void ArrangeData(EditorState& m) {
   for (int f = 0; f < kRows; ++f) {
     const uint8_t* frame = m.FileBufferTest[f].data();
     std::memcpy(m.FileBuffer[f].data(), frame, kFrameBytes);
@@ -67,7 +67,7 @@ void ArrangeData(Module1& m) {
   }
 }
 
-void SysExChange(Module1& m) {
+void SysExChange(EditorState& m) {
   m.ChangeCheck = 0;
   for (int r = 0; r < kRows; ++r) {
     if (std::memcmp(m.SysExBuffer[r].data(), m.SysExBufferOld[r].data(), kRowBytes) != 0) {
@@ -77,7 +77,7 @@ void SysExChange(Module1& m) {
   }
 }
 
-bool ImageIsSendable(const Module1& m) {
+bool ImageIsSendable(const EditorState& m) {
   for (int r = 0; r < kRows; ++r) {
     for (int k = 0; k < kRowBytes; ++k) {
       if (m.SysExBuffer[r][k] > 127) return false;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 
 namespace lz9 {
 

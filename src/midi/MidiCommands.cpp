@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "image/DeviceImage.h"
 #include "image/RegularFile.h"
 #include "image/SyxFile.h"
@@ -58,7 +58,7 @@ QString LoadQuestion(bool changed) {
   return lines.join(QLatin1Char('\n'));
 }
 
-MidiCommands::MidiCommands(Window1& w) : w_(w) {
+MidiCommands::MidiCommands(MainWindow& w) : w_(w) {
   BindPopup("ChooseMidiIn_PopMenu_Change", &MidiCommands::ChooseMidiIn_PopMenu_Change);
   BindPopup("ChooseMidiOut_PopMenu_Change", &MidiCommands::ChooseMidiOut_PopMenu_Change);
 }
@@ -141,9 +141,9 @@ std::unique_ptr<MidiStream> MidiCommands::OpenOutputStream() {
   return output;
 }
 
-bool MidiCommands::_DataDump_Action() {
+bool MidiCommands::DataDump_Action() {
   return Command([this] {
-    Module1& m = w_.M;
+    EditorState& m = w_.M;
     if (RefusedWithoutOutput()) return;
     // A data byte above 127 would end the frame on the wire.
     if (!ImageIsSendable(m)) {
@@ -156,13 +156,13 @@ bool MidiCommands::_DataDump_Action() {
     std::vector<uint8_t> frames(m.OutBuffer.begin(), m.OutBuffer.begin() + kFileBytes);
     std::unique_ptr<MidiStream> output = OpenOutputStream();
     if (!output) return;
-    Start(new Window2(w_, std::move(frames), std::move(output)));
+    Start(new DumpWindow(w_, std::move(frames), std::move(output)));
   });
 }
 
-bool MidiCommands::_DataLoad_Action() {
+bool MidiCommands::DataLoad_Action() {
   return Command([this] {
-    Module1& m = w_.M;
+    EditorState& m = w_.M;
     SysExChange(m);
     if (!OutputChosen() || !InputChosen()) {
       w_.dialogs.Message(kSelectInOut);
@@ -181,13 +181,13 @@ bool MidiCommands::_DataLoad_Action() {
       input->Close();
       return;
     }
-    Start(new Window3(w_, std::move(input), std::move(output)));
+    Start(new LoadWindow(w_, std::move(input), std::move(output)));
   });
 }
 
-bool MidiCommands::_FileUpdate_Action() {
+bool MidiCommands::FileUpdate_Action() {
   return Command([this] {
-    Module1& m = w_.M;
+    EditorState& m = w_.M;
     if (RefusedWithoutOutput()) return;
     const auto path = w_.dialogs.OpenFile(kSyxFilter);
     if (!path || path->isEmpty()) return;
@@ -212,16 +212,16 @@ bool MidiCommands::_FileUpdate_Action() {
     }
     std::unique_ptr<MidiStream> output = OpenOutputStream();
     if (!output) return;
-    Start(new Window4(w_, std::move(output)));
+    Start(new FirmwareWindow(w_, std::move(output)));
   });
 }
 
-bool MidiCommands::LoadRunning() const { return LoadWindow() != nullptr; }
+bool MidiCommands::LoadRunning() const { return RunningLoad() != nullptr; }
 bool MidiCommands::TransferRunning() const { return active_ != nullptr; }
 
-Window2* MidiCommands::DumpWindow() const { return dynamic_cast<Window2*>(active_); }
-Window3* MidiCommands::LoadWindow() const { return dynamic_cast<Window3*>(active_); }
-Window4* MidiCommands::FirmwareWindow() const { return dynamic_cast<Window4*>(active_); }
+DumpWindow* MidiCommands::RunningDump() const { return dynamic_cast<DumpWindow*>(active_); }
+LoadWindow* MidiCommands::RunningLoad() const { return dynamic_cast<LoadWindow*>(active_); }
+FirmwareWindow* MidiCommands::RunningFirmwareUpdate() const { return dynamic_cast<FirmwareWindow*>(active_); }
 
 void MidiCommands::RaiseTransferWindow() {
   if (active_ == nullptr) return;

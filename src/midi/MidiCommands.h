@@ -6,11 +6,11 @@
 
 namespace lz9 {
 
-class Window1;
+class MainWindow;
 class TransferWindow;
-class Window2;
-class Window3;
-class Window4;
+class DumpWindow;
+class LoadWindow;
+class FirmwareWindow;
 class MidiStream;
 
 // The MIDI port popups and the three transfers: dump, load, firmware update.
@@ -18,12 +18,12 @@ class MidiStream;
 // bring it to the front and start nothing.
 class MidiCommands {
  public:
-  explicit MidiCommands(Window1& w);
+  explicit MidiCommands(MainWindow& w);
   ~MidiCommands();
   // Menu actions; each returns true when it ran to its end.
-  bool _DataDump_Action();
-  bool _DataLoad_Action();
-  bool _FileUpdate_Action();
+  bool DataDump_Action();
+  bool DataLoad_Action();
+  bool FileUpdate_Action();
   // True while a load from the device is running (File New and Open wait for it).
   bool LoadRunning() const;
   // True while any transfer window is open.
@@ -39,9 +39,9 @@ class MidiCommands {
 
   // The open transfer window, or nullptr.
   TransferWindow* ActiveWindow() const { return active_; }
-  Window2* DumpWindow() const;
-  Window3* LoadWindow() const;
-  Window4* FirmwareWindow() const;
+  DumpWindow* RunningDump() const;
+  LoadWindow* RunningLoad() const;
+  FirmwareWindow* RunningFirmwareUpdate() const;
 
  private:
   // Runs a menu command's body unless a transfer is open; nothing escapes.
@@ -57,7 +57,7 @@ class MidiCommands {
   bool RefusedWithoutOutput();
   bool InputChosen() const;
 
-  Window1& w_;
+  MainWindow& w_;
   TransferWindow* active_ = nullptr;
 };
 

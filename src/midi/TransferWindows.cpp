@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "image/DeviceImage.h"
 #include "image/SyxFile.h"
 
@@ -29,7 +29,7 @@ void Guarded(F&& f) {
 
 }  // namespace
 
-TransferWindow::TransferWindow(Window1& w, const QString& title, int width, int height)
+TransferWindow::TransferWindow(MainWindow& w, const QString& title, int width, int height)
     : QWidget(&w, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), w_(w) {
   setWindowTitle(title);
   setFixedSize(width, height);
@@ -37,12 +37,14 @@ TransferWindow::TransferWindow(Window1& w, const QString& title, int width, int 
   QPalette p = palette();
   p.setColor(QPalette::Window, QColor(0xE1, 0xE1, 0xE1));
   setPalette(p);
-  timer1_ = new QTimer(this);
-  timer2_ = new QTimer(this);
-  timer1_->setTimerType(Qt::PreciseTimer);
-  timer2_->setTimerType(Qt::PreciseTimer);
-  connect(timer1_, &QTimer::timeout, this, [this] { Guarded([this] { Timer1_Action(); }); });
-  connect(timer2_, &QTimer::timeout, this, [this] { Guarded([this] { Timer2_Action(); }); });
+  startTimer_ = new QTimer(this);
+  transferTimer_ = new QTimer(this);
+  startTimer_->setObjectName(QStringLiteral("Timer1"));
+  transferTimer_->setObjectName(QStringLiteral("Timer2"));
+  startTimer_->setTimerType(Qt::PreciseTimer);
+  transferTimer_->setTimerType(Qt::PreciseTimer);
+  connect(startTimer_, &QTimer::timeout, this, [this] { Guarded([this] { StartTimer_Action(); }); });
+  connect(transferTimer_, &QTimer::timeout, this, [this] { Guarded([this] { TransferTimer_Action(); }); });
 }
 
 TransferWindow::~TransferWindow() = default;
@@ -104,9 +106,9 @@ void TransferWindow::AddProgressBar(int left, int top, int width) {
   bar_->setTextVisible(false);
 }
 
-void TransferWindow::SetTimerPeriods(int timer1Ms, int timer2Ms) {
-  timer1_->setInterval(timer1Ms);
-  timer2_->setInterval(timer2Ms);
+void TransferWindow::SetTimerPeriods(int startMs, int transferMs) {
+  startTimer_->setInterval(startMs);
+  transferTimer_->setInterval(transferMs);
 }
 
 void TransferWindow::Show(const TransferDisplay& d, QLabel* status) {
@@ -116,10 +118,10 @@ void TransferWindow::Show(const TransferDisplay& d, QLabel* status) {
     bar_->setValue(std::clamp(d.progressValue, 0, d.progressMaximum));
   }
   if (status) status->setText(QString::fromStdString(d.label));
-  if (d.timer1On && !timer1_->isActive()) timer1_->start();
-  if (!d.timer1On) timer1_->stop();
-  if (d.timer2On && !timer2_->isActive()) timer2_->start();
-  if (!d.timer2On) timer2_->stop();
+  if (d.startTimerOn && !startTimer_->isActive()) startTimer_->start();
+  if (!d.startTimerOn) startTimer_->stop();
+  if (d.transferTimerOn && !transferTimer_->isActive()) transferTimer_->start();
+  if (!d.transferTimerOn) transferTimer_->stop();
 }
 
 void TransferWindow::EndAfterSending(const SendingTransfer& t, SendingTransfer::Step step) {
@@ -135,18 +137,20 @@ void TransferWindow::EndAfterSending(const SendingTransfer& t, SendingTransfer::
 void TransferWindow::End() {
   if (ended_) return;
   ended_ = true;
-  timer1_->stop();
-  timer2_->stop();
+  startTimer_->stop();
+  transferTimer_->stop();
   hide();
   if (ended) ended(this);
   deleteLater();
 }
 
-// ---- Window2, "DATA DUMP"
+// ---- DumpWindow, "DATA DUMP"
 
-Window2::Window2(Window1& w, std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output)
+DumpWindow::DumpWindow(MainWindow& w, std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output)
     : TransferWindowOf(w, QStringLiteral("DATA DUMP"), 400, std::move(frames), std::move(output)) {
+  setObjectName(QStringLiteral("Window2"));
   cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136, ButtonRole::Cancel);
+  cancel_->setObjectName(QStringLiteral("PushButton1"));
   AddLabel(QStringLiteral("Please, Wait !!!"), 127, 40, 155, 30, 20, true);
   AddProgressBar(32, 136, 230);
   AddLabel(QStringLiteral("Data is being transmitted."), 105, 79, 207, 20, 15, true);
@@ -155,11 +159,13 @@ Window2::Window2(Window1& w, std::vector<uint8_t> frames, std::unique_ptr<MidiSt
   Open(label3_);
 }
 
-// ---- Window3, "DATA LOAD"
+// ---- LoadWindow, "DATA LOAD"
 
-Window3::Window3(Window1& w, std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output)
+LoadWindow::LoadWindow(MainWindow& w, std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output)
     : TransferWindowOf(w, QStringLiteral("DATA LOAD"), 400, std::move(input), std::move(output)) {
+  setObjectName(QStringLiteral("Window3"));
   cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136, ButtonRole::Cancel);
+  cancel_->setObjectName(QStringLiteral("PushButton2"));
   AddProgressBar(32, 136, 230);
   label3_ = AddLabel(QStringLiteral("0 %"), 162, 160, 100, 20, 0, false, true);
   AddLabel(QStringLiteral("Please, Wait !!!"), 127, 40, 160, 30, 20, true);
@@ -168,7 +174,7 @@ Window3::Window3(Window1& w, std::unique_ptr<MidiStream> input, std::unique_ptr<
   Open(label3_);
 }
 
-void Window3::Timer2_Action() {
+void LoadWindow::TransferTimer_Action() {
   if (Ended()) return;
   const auto step = transfer_.Run2();
   Refresh();
@@ -195,8 +201,8 @@ void Window3::Timer2_Action() {
   }
 }
 
-void Window3::Commit() {
-  Module1& m = w_.M;
+void LoadWindow::Commit() {
+  EditorState& m = w_.M;
   const auto& received = transfer_.Assembler().Buffer();
   std::copy_n(received.begin(), kFileBytes, m.InBuffer.begin());
   m.ErrorCheck = 0;
@@ -211,9 +217,9 @@ void Window3::Commit() {
   }
 }
 
-// ---- Window4, "UPDATE FIRMWARE"
+// ---- FirmwareWindow, "UPDATE FIRMWARE"
 
-Window4::Window4(Window1& w, std::unique_ptr<MidiStream> output)
+FirmwareWindow::FirmwareWindow(MainWindow& w, std::unique_ptr<MidiStream> output)
     : TransferWindowOf(w, QStringLiteral("UPDATE FIRMWARE"), 600, w.M, std::move(output)) {
   AddLabel(QStringLiteral("Update Firmware !!!"), 200, 20, 200, 30, 20, true);
   AddLabel(
@@ -224,21 +230,24 @@ Window4::Window4(Window1& w, std::unique_ptr<MidiStream> output)
       89, 550, 25, 14, true);
   label4_ = AddLabel(QStringLiteral("Untitled"), 63, 160, 296, 20, 0, false, true);
   AddProgressBar(43, 136, 316);
+  setObjectName(QStringLiteral("Window4"));
   update_ = AddButton(QStringLiteral("UPDATE"), 383, 136, ButtonRole::Default);
+  update_->setObjectName(QStringLiteral("PushButton1"));
   cancel_ = AddButton(QStringLiteral("CANCEL"), 479, 136, ButtonRole::Cancel);
+  cancel_->setObjectName(QStringLiteral("PushButton2"));
   connect(update_, &QPushButton::clicked, this,
           [this] { Guarded([this] { PushButton1_Action(); }); });
   SetTimerPeriods(7, 50);
   Open(label4_);
 }
 
-void Window4::PushButton1_Action() {
+void FirmwareWindow::PushButton1_Action() {
   if (Ended()) return;
   transfer_.PushButton1_Action();
   Refresh();
 }
 
-void Window4::PushButton2_Action() {
+void FirmwareWindow::PushButton2_Action() {
   if (Ended()) return;
   if (transfer_.PushButton2_Action() == FirmwareTransfer::Step::Ended) End();
 }

@@ -16,21 +16,21 @@ class QTimer;
 
 namespace lz9 {
 
-class Window1;
+class MainWindow;
 
 class TransferWindow : public QWidget {
  public:
-  TransferWindow(Window1& w, const QString& title, int width, int height);
+  TransferWindow(MainWindow& w, const QString& title, int width, int height);
   ~TransferWindow() override;
   // Runs once, when the window ends (closed by itself or by Abort).
   std::function<void(TransferWindow*)> ended;
   // The program is quitting: close the streams, send nothing more.
   virtual void Abort() = 0;
-  virtual void Timer1_Action() = 0;
-  virtual void Timer2_Action() = 0;
+  virtual void StartTimer_Action() = 0;
+  virtual void TransferTimer_Action() = 0;
   bool Ended() const { return ended_; }
-  QTimer* Timer1() const { return timer1_; }
-  QTimer* Timer2() const { return timer2_; }
+  QTimer* StartTimer() const { return startTimer_; }
+  QTimer* TransferTimer() const { return transferTimer_; }
   QProgressBar* ProgressBar1() const { return bar_; }
 
  protected:
@@ -45,18 +45,18 @@ class TransferWindow : public QWidget {
   // The cancel button runs CancelRequested; the others are bound by the caller.
   QPushButton* AddButton(const QString& text, int left, int top, ButtonRole role);
   void AddProgressBar(int left, int top, int width);
-  void SetTimerPeriods(int timer1Ms, int timer2Ms);
+  void SetTimerPeriods(int startMs, int transferMs);
   // Shows the transfer's progress and runs the timers it asks for.
   void Show(const TransferDisplay& d, QLabel* status);
   // After a send tick: ends the window, reporting a rejected write.
   void EndAfterSending(const SendingTransfer& t, SendingTransfer::Step step);
   void End();
 
-  Window1& w_;
+  MainWindow& w_;
 
  private:
-  QTimer* timer1_ = nullptr;
-  QTimer* timer2_ = nullptr;
+  QTimer* startTimer_ = nullptr;
+  QTimer* transferTimer_ = nullptr;
   QProgressBar* bar_ = nullptr;
   QPushButton* defaultButton_ = nullptr;
   QPushButton* cancelButton_ = nullptr;
@@ -68,9 +68,9 @@ template <typename T>
 class TransferWindowOf : public TransferWindow {
  public:
   T& Transfer() { return transfer_; }
-  void Timer1_Action() override {
+  void StartTimer_Action() override {
     if (Ended()) return;
-    transfer_.Timer1_Action();
+    transfer_.StartTimer_Action();
     Refresh();
   }
   void Abort() override {
@@ -80,7 +80,7 @@ class TransferWindowOf : public TransferWindow {
 
  protected:
   template <typename... Args>
-  TransferWindowOf(Window1& w, const QString& title, int width, Args&&... args)
+  TransferWindowOf(MainWindow& w, const QString& title, int width, Args&&... args)
       : TransferWindow(w, title, width, 200), transfer_(std::forward<Args>(args)...) {}
   // The window's open handler, once its controls exist.
   void Open(QLabel* status) {
@@ -92,7 +92,7 @@ class TransferWindowOf : public TransferWindow {
   // One tick of a sending transfer's send timer.
   void SendTick() {
     if (Ended()) return;
-    const auto step = transfer_.Timer2_Action();
+    const auto step = transfer_.TransferTimer_Action();
     Refresh();
     EndAfterSending(transfer_, step);
   }
@@ -103,10 +103,10 @@ class TransferWindowOf : public TransferWindow {
 };
 
 // "DATA DUMP"
-class Window2 : public TransferWindowOf<DumpTransfer> {
+class DumpWindow : public TransferWindowOf<DumpTransfer> {
  public:
-  Window2(Window1& w, std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output);
-  void Timer2_Action() override { SendTick(); }
+  DumpWindow(MainWindow& w, std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output);
+  void TransferTimer_Action() override { SendTick(); }
   void PushButton1_Action() { transfer_.PushButton1_Action(); }
   QLabel* Label3() const { return label3_; }
   QPushButton* PushButton1() const { return cancel_; }
@@ -120,10 +120,10 @@ class Window2 : public TransferWindowOf<DumpTransfer> {
 };
 
 // "DATA LOAD"
-class Window3 : public TransferWindowOf<LoadTransfer> {
+class LoadWindow : public TransferWindowOf<LoadTransfer> {
  public:
-  Window3(Window1& w, std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
-  void Timer2_Action() override;
+  LoadWindow(MainWindow& w, std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
+  void TransferTimer_Action() override;
   void PushButton2_Action() { transfer_.PushButton2_Action(); }
   QLabel* Label3() const { return label3_; }
   QPushButton* PushButton2() const { return cancel_; }
@@ -138,10 +138,10 @@ class Window3 : public TransferWindowOf<LoadTransfer> {
 };
 
 // "UPDATE FIRMWARE"
-class Window4 : public TransferWindowOf<FirmwareTransfer> {
+class FirmwareWindow : public TransferWindowOf<FirmwareTransfer> {
  public:
-  Window4(Window1& w, std::unique_ptr<MidiStream> output);
-  void Timer2_Action() override { SendTick(); }
+  FirmwareWindow(MainWindow& w, std::unique_ptr<MidiStream> output);
+  void TransferTimer_Action() override { SendTick(); }
   void PushButton1_Action();
   void PushButton2_Action();
   QLabel* Label4() const { return label4_; }

@@ -101,7 +101,7 @@ void SysExAssembler::Take(uint8_t b) {
 namespace {
 
 // One pass of the split; without a module it only checks the bounds.
-SplitResult SplitPass(const std::vector<uint8_t>& file, Module1* m, int64_t* line) {
+SplitResult SplitPass(const std::vector<uint8_t>& file, EditorState* m, int64_t* line) {
   int64_t r = 0;
   int64_t j = 0;
   std::array<uint8_t, 15> head{};
@@ -126,7 +126,7 @@ SplitResult SplitPass(const std::vector<uint8_t>& file, Module1* m, int64_t* lin
 
 }  // namespace
 
-SplitResult SplitFirmware(const std::vector<uint8_t>& file, Module1& m) {
+SplitResult SplitFirmware(const std::vector<uint8_t>& file, EditorState& m) {
   int64_t line = -1;
   const SplitResult check = SplitPass(file, nullptr, &line);
   if (check != SplitResult::Ok) return check;
@@ -147,18 +147,18 @@ SendingTransfer::Step SendingTransfer::Send(const uint8_t* message, size_t lengt
     writeError = result;
     return Stop();
   }
-  timer2On = true;
+  transferTimerOn = true;
   return Step::Continue;
 }
 
 SendingTransfer::Step SendingTransfer::Stop() {
-  timer2On = false;
+  transferTimerOn = false;
   CloseStream();
   return Step::Ended;
 }
 
 void SendingTransfer::Abort() {
-  timer1On = false;
+  startTimerOn = false;
   Stop();
 }
 
@@ -179,16 +179,16 @@ void DumpTransfer::Event_Open() {
   progressMaximum = kDumpBarMaximum;
   progressValue = 0;
   SendCnt = 0;
-  timer2On = false;
+  transferTimerOn = false;
 }
 
-void DumpTransfer::Timer1_Action() {
-  timer1On = false;
-  timer2On = true;
+void DumpTransfer::StartTimer_Action() {
+  startTimerOn = false;
+  transferTimerOn = true;
 }
 
-DumpTransfer::Step DumpTransfer::Timer2_Action() {
-  timer2On = false;
+DumpTransfer::Step DumpTransfer::TransferTimer_Action() {
+  transferTimerOn = false;
   if (SendCnt >= kDumpFrames || Window2Stop != 0 || !HasOutput()) return Stop();
   progressValue = static_cast<int>(SendCnt);
   label = Percent(SendCnt / 5);
@@ -212,26 +212,26 @@ void LoadTransfer::Event_Open() {
   Window3Stop = 0;
   progressMaximum = kDumpBarMaximum;
   progressValue = 0;
-  timer1On = true;
-  timer2On = false;
+  startTimerOn = true;
+  transferTimerOn = false;
 }
 
-void LoadTransfer::Timer1_Action() {
-  timer1On = false;
+void LoadTransfer::StartTimer_Action() {
+  startTimerOn = false;
   Run1();
-  timer2On = true;
+  transferTimerOn = true;
 }
 
 void LoadTransfer::Run1() {
   const auto& request = DumpRequest();
   if (output_) SendSysEx(*output_, request.data(), request.size());
-  timer2On = true;
+  transferTimerOn = true;
   assembler_.Reset();
 }
 
 LoadTransfer::Step LoadTransfer::Run2() {
   if (!input_) {
-    timer2On = false;
+    transferTimerOn = false;
     return Step::Ended;
   }
   MidiEvent event;
@@ -260,7 +260,7 @@ LoadTransfer::Step LoadTransfer::Run2() {
     }
   }
   if (errorCode != 0) {
-    timer2On = false;
+    transferTimerOn = false;
     Window3Stop = 1;
     CloseStreams();
     return Step::Error;
@@ -269,11 +269,11 @@ LoadTransfer::Step LoadTransfer::Run2() {
   progressValue = static_cast<int>(count / 133);
   label = Percent(count / 690);
   if (count >= kFileBytes) {
-    timer2On = false;
+    transferTimerOn = false;
     return Step::Complete;
   }
   if (Window3Stop == 1) {
-    timer2On = false;
+    transferTimerOn = false;
     CloseStreams();
     return Step::Ended;
   }
@@ -282,12 +282,12 @@ LoadTransfer::Step LoadTransfer::Run2() {
 
 void LoadTransfer::Finish() {
   Window3Stop = 1;
-  timer2On = false;
+  transferTimerOn = false;
   CloseStreams();
 }
 
 void LoadTransfer::Abort() {
-  timer1On = timer2On = false;
+  startTimerOn = transferTimerOn = false;
   CloseStreams();
 }
 
@@ -300,10 +300,10 @@ void LoadTransfer::CloseStreams() {
 
 // ---- firmware
 
-FirmwareTransfer::FirmwareTransfer(const Module1& m, std::unique_ptr<MidiStream> output)
+FirmwareTransfer::FirmwareTransfer(const EditorState& m, std::unique_ptr<MidiStream> output)
     : SendingTransfer(std::move(output)), m_(m) {
   label = "Untitled";
-  timer1On = false;
+  startTimerOn = false;
 }
 
 void FirmwareTransfer::Event_Open() {
@@ -314,18 +314,18 @@ void FirmwareTransfer::Event_Open() {
   progressMaximum = 100;
   progressValue = 0;
   percent = 0;
-  timer1On = true;
-  timer2On = false;
+  startTimerOn = true;
+  transferTimerOn = false;
 }
 
-void FirmwareTransfer::Timer1_Action() {
+void FirmwareTransfer::StartTimer_Action() {
   if (percent <= 100) {
     progressValue = static_cast<int>(percent);
     ++percent;
   } else if (percent <= 130) {
     ++percent;
   } else {
-    timer1On = false;
+    startTimerOn = false;
     progressValue = 0;
     label = " The firmware file has been successfully loaded.";
   }
@@ -340,8 +340,8 @@ FirmwareTransfer::Step FirmwareTransfer::PushButton2_Action() {
   return Step::Ended;
 }
 
-FirmwareTransfer::Step FirmwareTransfer::Timer2_Action() {
-  timer2On = false;
+FirmwareTransfer::Step FirmwareTransfer::TransferTimer_Action() {
+  transferTimerOn = false;
   const int64_t line = std::min<int64_t>(m_.FirmwareLine, kFirmwareLast);
   if (SendCnt > line || SendCnt < 0 || Window4Stop != 0 || !HasOutput()) return Stop();
   Processing = 1;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 #include "midi/MidiSystem.h"
 
 namespace lz9 {
@@ -90,15 +90,15 @@ class SysExAssembler {
 enum class SplitResult { Ok, RecordTooLong, TooManyRecords };
 // Checks the file against the tables' bounds first, so a refused file leaves
 // the tables as they were; on Ok fills FirmwareBuffer, FirmwareRow, FirmwareLine.
-SplitResult SplitFirmware(const std::vector<uint8_t>& file, Module1& m);
+SplitResult SplitFirmware(const std::vector<uint8_t>& file, EditorState& m);
 
 // What a progress window shows of its transfer, and which of its timers run.
 struct TransferDisplay {
   int progressMaximum = 100;
   int progressValue = 50;
   std::string label = "0 %";
-  bool timer1On = true;
-  bool timer2On = false;
+  bool startTimerOn = true;
+  bool transferTimerOn = false;
 };
 
 // The dump and the firmware update: one output stream, one message per tick of
@@ -128,8 +128,8 @@ class DumpTransfer : public SendingTransfer {
  public:
   DumpTransfer(std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output);
   void Event_Open();
-  void Timer1_Action();
-  Step Timer2_Action();
+  void StartTimer_Action();
+  Step TransferTimer_Action();
   void PushButton1_Action() { Window2Stop = 1; }
 
   int64_t Window2Stop = 0;
@@ -146,7 +146,7 @@ class LoadTransfer : public TransferDisplay {
   LoadTransfer(std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
   ~LoadTransfer();
   void Event_Open();
-  void Timer1_Action();  // sends the request (Run1) and starts the receive timer
+  void StartTimer_Action();  // sends the request (Run1) and starts the receive timer
   // One receive tick, which reads everything waiting: Complete when 70656
   // bytes are in from the frame of row 0 on (the caller validates and commits,
   // then calls Finish), Ended after CANCEL, Error on a failed poll or read
@@ -172,13 +172,13 @@ class LoadTransfer : public TransferDisplay {
 // The firmware update: the loading animation, then one record per tick.
 class FirmwareTransfer : public SendingTransfer {
  public:
-  FirmwareTransfer(const Module1& m, std::unique_ptr<MidiStream> output);
+  FirmwareTransfer(const EditorState& m, std::unique_ptr<MidiStream> output);
   void Event_Open();
-  void Timer1_Action();
-  void PushButton1_Action() { timer2On = true; }
+  void StartTimer_Action();
+  void PushButton1_Action() { transferTimerOn = true; }
   // CANCEL: Ended when the update ends at once (nothing sent yet).
   Step PushButton2_Action();
-  Step Timer2_Action();
+  Step TransferTimer_Action();
 
   int64_t percent = 0;
   int64_t Window4Stop = 0;
@@ -186,7 +186,7 @@ class FirmwareTransfer : public SendingTransfer {
   int64_t SendCnt = 0;
 
  private:
-  const Module1& m_;
+  const EditorState& m_;
 };
 
 }  // namespace lz9

@@ -134,7 +134,7 @@ TEST_P(NewOpenFlow, AsksSavesAndRunsAsAnswered) {
   t.dialogs.savePaths.push_back(saved);
   if (open) t.dialogs.openPaths.push_back(opened);
 
-  EXPECT_TRUE(open ? t.w->_FileOpen_Action() : t.w->_FileNew_Action());
+  EXPECT_TRUE(open ? t.w->FileOpen_Action() : t.w->FileNew_Action());
 
   QStringList expected;
   if (c.asks) expected << kQuestion;
@@ -177,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(All, NewOpenFlow,
 TEST_F(FileCommands, QuestionReturnsAfterSaveAndVanishesWhenEditUndone) {
   Edit();
   t.dialogs.savePaths.push_back(Path("out.syx"));
-  t.w->_FileSaveAs_Action();
-  t.w->_FileNew_Action();  // Cancel (no scripted answer)
+  t.w->FileSaveAs_Action();
+  t.w->FileNew_Action();  // Cancel (no scripted answer)
   EXPECT_EQ(t.dialogs.shown, QStringList{kQuestion});
   t.m->SysExBuffer[kRow][kByte] = t.m->SysExBufferOld[kRow][kByte];
   t.dialogs.shown.clear();
-  t.w->_FileNew_Action();
+  t.w->FileNew_Action();
   EXPECT_TRUE(t.dialogs.shown.isEmpty());
 }
 
@@ -236,7 +236,7 @@ TEST_F(FileCommands, OpenRefusesBadFilesAndChangesNothing) {
     const ImageRows baseline = t.m->SysExBufferOld;
     t.dialogs.yesNoCancel.push_back(Answer::No);
     t.dialogs.openPaths.push_back(path);
-    t.w->_FileOpen_Action();
+    t.w->FileOpen_Action();
     QStringList expected{kQuestion};
     if (!c.message.isEmpty()) expected << c.message;
     EXPECT_EQ(t.dialogs.shown, expected);
@@ -251,7 +251,7 @@ TEST_F(FileCommands, CancelledOpenDialogChangesNothing) {
   Edit();
   const ImageRows image = t.m->SysExBuffer;
   t.dialogs.yesNoCancel.push_back(Answer::No);
-  t.w->_FileOpen_Action();
+  t.w->FileOpen_Action();
   EXPECT_EQ(t.dialogs.shown, QStringList{kQuestion});
   EXPECT_EQ(t.dialogs.filters, QStringList{kFilter});
   EXPECT_TRUE(t.m->SysExBuffer == image);
@@ -263,7 +263,7 @@ TEST_F(FileCommands, SaveAsWritesTheWholeStreamAndChangesNoState) {
   t.m->SysExType = 1;
   const ImageRows baseline = t.m->SysExBufferOld;
   t.dialogs.savePaths.push_back(Path("out.syx"));
-  EXPECT_TRUE(t.w->_FileSaveAs_Action());
+  EXPECT_TRUE(t.w->FileSaveAs_Action());
   const QByteArray written = Read(Path("out.syx"));
   ASSERT_EQ(written.size(), kFileBytes);
   EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(t.m->OutBuffer.data()), kFileBytes));
@@ -275,18 +275,18 @@ TEST_F(FileCommands, SaveAsWritesTheWholeStreamAndChangesNoState) {
   // Opened and saved again at once: the same bytes.
   t.dialogs.yesNoCancel.push_back(Answer::No);
   t.dialogs.openPaths.push_back(Path("out.syx"));
-  t.w->_FileOpen_Action();
+  t.w->FileOpen_Action();
   t.dialogs.savePaths.push_back(Path("again.syx"));
-  t.w->_FileSaveAs_Action();
+  t.w->FileSaveAs_Action();
   EXPECT_EQ(Read(Path("again.syx")), written);
 }
 
 TEST_F(FileCommands, FailedOrCancelledSaveLeavesNoFile) {
   t.dialogs.savePaths.push_back(QString());
-  t.w->_FileSaveAs_Action();
+  t.w->FileSaveAs_Action();
   EXPECT_TRUE(t.dialogs.shown.isEmpty());
   t.dialogs.savePaths.push_back(Path("missing/out.syx"));
-  t.w->_FileSaveAs_Action();
+  t.w->FileSaveAs_Action();
   EXPECT_EQ(t.dialogs.shown, QStringList{kCannotWrite});
   EXPECT_FALSE(QFile::exists(Path("missing/out.syx")));
 }
@@ -294,12 +294,12 @@ TEST_F(FileCommands, FailedOrCancelledSaveLeavesNoFile) {
 // A load fills the buffers that File Open reads into, and commits its own image
 // at the end: New and Open wait for it instead of asking or loading.
 TEST(FileCommandsDuringLoad, NewAndOpenDoNothingWhileALoadRuns) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   FakeDialogs dialogs;
   FakeMidiSystem midi;
   midi.devices = {MidiDeviceInfo{"Both", true, true}};
   midi.answerRequests = false;  // a silent device: the load keeps running
-  Window1 w(*m, dialogs, midi);
+  MainWindow w(*m, dialogs, midi);
   for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
     ASSERT_NE(w.ComboBox(popup), nullptr);
     w.ComboBox(popup)->setCurrentIndex(0);

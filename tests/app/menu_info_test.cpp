@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "app/MenuBar1.h"
-#include "app/Window5.h"
+#include "app/MainMenuBar.h"
+#include "app/InfoWindow.h"
 #include "support/TestWindow.h"
 #include "ui/layout/Canvas.h"
 
@@ -44,7 +44,7 @@ const MenuCase kMenus[] = {
 
 TEST(Menus, TreeTextsAndNoShortcuts) {
   TestWindow t;
-  MenuBar1* bar = t.w->MenuBar();
+  MainMenuBar* bar = t.w->MenuBar();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(t.w->menuBar(), bar);
   const QList<QAction*> menus = bar->actions();
@@ -77,7 +77,7 @@ TEST(Menus, TreeTextsAndNoShortcuts) {
 TEST(Menus, CommandsAreBoundByItemName) {
   TestWindow t;
   int calls = 0;
-  t.w->_AddMenuHandler("HelpInfo", [&] {
+  t.w->AddMenuHandler("HelpInfo", [&] {
     ++calls;
     return true;
   });
@@ -87,7 +87,7 @@ TEST(Menus, CommandsAreBoundByItemName) {
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(t.w->RunMenuCommand("NoSuchItem"));
   // A failing command ends that command only.
-  t.w->_AddMenuHandler("FileNew", []() -> bool { throw std::runtime_error("boom"); });
+  t.w->AddMenuHandler("FileNew", []() -> bool { throw std::runtime_error("boom"); });
   EXPECT_FALSE(t.w->RunMenuCommand("FileNew"));
   t.w->MenuItem("FileNew")->trigger();
 }
@@ -116,7 +116,7 @@ TEST(Menus, ExitAsksBeforeLosingEdits) {
     QTemporaryDir dir;
     TestWindow t;
     t.w->show();
-    QSignalSpy quit(t.w.get(), &Window1::quitAccepted);
+    QSignalSpy quit(t.w.get(), &MainWindow::quitAccepted);
     if (c.edited) t.m->SysExBuffer[7][104] ^= 1;
     for (Answer a : c.answers) t.dialogs.yesNoCancel.push_back(a);
     t.dialogs.savePaths.push_back(c.saveGood ? dir.filePath("out.syx") : QString());
@@ -134,8 +134,8 @@ TEST(Info, OneWindowWhilePagesAreLocked) {
   ASSERT_NE(tabs, nullptr);
   EXPECT_TRUE(t.w->RunMenuCommand("HelpInfo"));
   EXPECT_TRUE(t.w->RunMenuCommand("HelpInfo"));
-  EXPECT_EQ(t.w->findChildren<Window5*>().size(), 1);
-  Window5* info = t.w->InfoWindow();
+  EXPECT_EQ(t.w->findChildren<InfoWindow*>().size(), 1);
+  InfoWindow* info = t.w->OpenInfo();
   ASSERT_NE(info, nullptr);
   EXPECT_TRUE(info->isVisible());
   EXPECT_FALSE(tabs->isEnabled());
@@ -155,13 +155,13 @@ TEST(Info, OneWindowWhilePagesAreLocked) {
 
   info->close();
   EXPECT_TRUE(tabs->isEnabled());
-  EXPECT_EQ(t.w->InfoWindow(), nullptr);
+  EXPECT_EQ(t.w->OpenInfo(), nullptr);
   // Info right after the close makes a fresh window.
   t.w->RunMenuCommand("HelpInfo");
-  ASSERT_NE(t.w->InfoWindow(), nullptr);
-  EXPECT_TRUE(t.w->InfoWindow()->isVisible());
+  ASSERT_NE(t.w->OpenInfo(), nullptr);
+  EXPECT_TRUE(t.w->OpenInfo()->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(t.w->findChildren<Window5*>().size(), 1);
+  EXPECT_EQ(t.w->findChildren<InfoWindow*>().size(), 1);
   EXPECT_FALSE(tabs->isEnabled());
 }
 
@@ -172,12 +172,12 @@ TEST(Info, PagesStayLockedWhileAnotherWindowHoldsThem) {
   const int transfer = 0;
   t.w->LockTabPanel(&transfer);
   t.w->RunMenuCommand("HelpInfo");
-  t.w->InfoWindow()->close();
+  t.w->OpenInfo()->close();
   EXPECT_FALSE(tabs->isEnabled());
   t.w->RunMenuCommand("HelpInfo");
   t.w->UnlockTabPanel(&transfer);
   EXPECT_FALSE(tabs->isEnabled());
-  t.w->InfoWindow()->close();
+  t.w->OpenInfo()->close();
   EXPECT_TRUE(tabs->isEnabled());
 }
 

@@ -56,7 +56,7 @@ TEST(MidiDeviceRows, ListsDevicesPerDirection) {
     FakeMidiSystem midi;
     midi.devices = c.devices;
     midi.countOverride = c.countOverride;
-    auto m = std::make_unique<Module1>();
+    auto m = std::make_unique<EditorState>();
     m->MidiInCnt[50] = 9;  // stale entries are cleared
     const MidiDeviceRows rows = ListMidiDeviceRows(midi, *m);
     EXPECT_EQ(rows.inputs, c.inputs);
@@ -76,7 +76,7 @@ TEST(MidiDeviceRows, AtMost101RowsPerDirection) {
     midi.devices.push_back(Dev("out", false, true));
     for (int n = 1; n < count; ++n)
       midi.devices.push_back(Dev(("in" + std::to_string(n)).c_str(), true, true));
-    auto m = std::make_unique<Module1>();
+    auto m = std::make_unique<EditorState>();
     const MidiDeviceRows rows = ListMidiDeviceRows(midi, *m);
     const size_t inputs = std::min(count - 1, 101);
     ASSERT_EQ(rows.inputs.size(), inputs);
@@ -97,7 +97,7 @@ class NegativeCountMidi : public FakeMidiSystem {
 TEST(MidiDeviceRows, ErrorCountListsNothing) {
   NegativeCountMidi midi;
   midi.devices = {Dev("A", true, true)};
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   const MidiDeviceRows rows = ListMidiDeviceRows(midi, *m);
   EXPECT_TRUE(rows.inputs.empty());
   EXPECT_TRUE(rows.outputs.empty());
@@ -114,7 +114,7 @@ class ThrowingMidi : public FakeMidiSystem {
 
 TEST(MidiDeviceRows, UnreadableListGivesNoRows) {
   ThrowingMidi midi;
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   const MidiDeviceRows rows = ListMidiDeviceRows(midi, *m);
   EXPECT_TRUE(rows.inputs.empty());
   EXPECT_TRUE(rows.outputs.empty());
@@ -122,10 +122,10 @@ TEST(MidiDeviceRows, UnreadableListGivesNoRows) {
 }
 
 struct PopupWindow {
-  std::unique_ptr<Module1> m = std::make_unique<Module1>();
+  std::unique_ptr<EditorState> m = std::make_unique<EditorState>();
   FakeDialogs dialogs;
-  std::unique_ptr<Window1> w;
-  explicit PopupWindow(MidiSystem& midi) { w = std::make_unique<Window1>(*m, dialogs, midi); }
+  std::unique_ptr<MainWindow> w;
+  explicit PopupWindow(MidiSystem& midi) { w = std::make_unique<MainWindow>(*m, dialogs, midi); }
 };
 
 TEST(MidiPopups, FilledAtStartWithNothingChosen) {

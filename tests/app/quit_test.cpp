@@ -53,7 +53,7 @@ TEST_P(QuitDuringTransfer, CancelsAsksAndQuits) {
     TestWindow t;
     t.midi.devices = {MidiDeviceInfo{"Both", true, true}};
     t.midi.bytesPerSecond = 3125;  // the device answers a load at the cable's pace
-    t.w = std::make_unique<Window1>(*t.m, t.dialogs, t.midi);
+    t.w = std::make_unique<MainWindow>(*t.m, t.dialogs, t.midi);
     InstallQuitHandling(*qApp, *t.w);
     for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
       t.w->ComboBox(popup)->setCurrentIndex(0);
@@ -71,7 +71,7 @@ TEST_P(QuitDuringTransfer, CancelsAsksAndQuits) {
     if (c.transfer == Transfer::Firmware) t.dialogs.openPaths = {WriteFirmware()};
     ASSERT_TRUE(t.w->RunMenuCommand(command));
     ASSERT_NE(t.w->Midi().ActiveWindow(), nullptr);
-    if (Window4* fw = t.w->Midi().FirmwareWindow()) fw->PushButton1_Action();  // UPDATE
+    if (FirmwareWindow* fw = t.w->Midi().RunningFirmwareUpdate()) fw->PushButton1_Action();  // UPDATE
     t.dialogs.shown.clear();
     t.dialogs.yesNoCancel = {Answer::No};
 

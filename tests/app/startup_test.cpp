@@ -22,7 +22,7 @@ const RowCount kRows[] = {{"List_Preset", 361},  {"List_AvPreset", 360}, {"List_
                           {"List_Song", 99},     {"List_AvSong", 99},    {"List_Set", 40},
                           {"List_SongInSet", 40}};
 
-void ExpectRowCounts(Window1& w) {
+void ExpectRowCounts(MainWindow& w) {
   for (const RowCount& c : kRows) {
     QListWidget* list = w.ListBox(c.list);
     ASSERT_NE(list, nullptr) << c.list;
@@ -32,7 +32,7 @@ void ExpectRowCounts(Window1& w) {
 
 TEST(Startup, WorkingStateAfterOpen) {
   TestWindow t;
-  Window1& w = *t.w;
+  MainWindow& w = *t.w;
   ExpectRowCounts(w);
   if (HasFatalFailure()) return;
   for (const char* list :
@@ -73,7 +73,7 @@ TEST(Startup, WorkingStateAfterOpen) {
   EXPECT_EQ(w.TextField("TxtPresetTitle")->text().trimmed(), title(0, 104));
   EXPECT_EQ(w.TextField("TxtSongTitle")->text().trimmed(), title(kFirstSongRow, 48));
   // Nothing to lose right after start: New asks nothing.
-  w._FileNew_Action();
+  w.FileNew_Action();
   EXPECT_TRUE(t.dialogs.shown.isEmpty());
 }
 
@@ -87,7 +87,7 @@ TEST(Startup, NoMidiDeviceStillStarts) {
 
 TEST(Startup, WholeImageChangeResetsSelectionsNotPagesOrRows) {
   TestWindow t;
-  Window1& w = *t.w;
+  MainWindow& w = *t.w;
   ASSERT_NE(w.ListBox("List_Preset"), nullptr);
   ASSERT_NE(w.TabPanel("TabPanel1"), nullptr);
   ASSERT_NE(w.ComboBox("PresetCopy_CmbBox"), nullptr);
@@ -136,7 +136,7 @@ std::vector<QWidget*> Widgets(const std::vector<T*>& t) {
 
 TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
   TestWindow t;
-  Module1& m = *t.m;
+  EditorState& m = *t.m;
   const std::vector<std::pair<TableCase, std::vector<QWidget*>>> cases = {
       {{"SelectLp_PicBox",
         36,
@@ -202,7 +202,7 @@ TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
   for (const auto& [c, table] : cases) {
     SCOPED_TRACE(c.table);
     ASSERT_EQ(table.size(), c.length);
-    for (const auto& [k, name] : c.elements) EXPECT_EQ(table[k], t.w->_ControlByName(name)) << k;
+    for (const auto& [k, name] : c.elements) EXPECT_EQ(table[k], t.w->ControlByName(name)) << k;
     for (size_t k = 0; k < table.size(); ++k) {
       EXPECT_NE(table[k], nullptr) << k;
       for (size_t j = k + 1; j < table.size(); ++j) EXPECT_NE(table[k], table[j]) << k << " " << j;

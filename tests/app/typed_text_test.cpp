@@ -30,7 +30,7 @@ class TypedText : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     t.midi.devices = {MidiDeviceInfo{"Both", true, true}};
-    t.w = std::make_unique<Window1>(*t.m, t.dialogs, t.midi);
+    t.w = std::make_unique<MainWindow>(*t.m, t.dialogs, t.midi);
     t.w->show();
     t.w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(t.w.get()));
@@ -116,10 +116,10 @@ TEST_F(TypedText, DumpSendsTheTypedTempo) {
   TypeInto("BpmPBpm_CmbBox", "PRESET SETTING", "140");
   t.dialogs.yesNo = {true};
   Trigger("DataDump");
-  Window2* dump = t.w->Midi().DumpWindow();
+  DumpWindow* dump = t.w->Midi().RunningDump();
   ASSERT_NE(dump, nullptr);
-  dump->Timer1_Action();
-  dump->Timer2_Action();
+  dump->StartTimer_Action();
+  dump->TransferTimer_Action();
   ASSERT_FALSE(t.midi.sent.empty());
   const std::vector<uint8_t>& frame = t.midi.sent[0].bytes;
   ASSERT_EQ(frame.size(), static_cast<size_t>(kFrameBytes));

@@ -13,7 +13,7 @@
 
 namespace lz9::testing {
 
-inline std::unique_ptr<Module1> NewModule() { return std::make_unique<Module1>(); }
+inline std::unique_ptr<EditorState> NewModule() { return std::make_unique<EditorState>(); }
 
 // "F0 00 4E" -> {0xF0, 0x00, 0x4E}.
 inline std::vector<uint8_t> Hex(const std::string& text) {
@@ -33,7 +33,7 @@ inline std::vector<uint8_t> Text(const std::string& text) {
 }
 
 // The stream of the default image, as a ".syx" file would hold it, in m.InBuffer.
-inline void StageDefaultStream(Module1& m) {
+inline void StageDefaultStream(EditorState& m) {
   InitialLoad(m);
   ArrangeData(m);
   MakeOutputFile(m);

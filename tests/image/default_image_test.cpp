@@ -18,7 +18,7 @@ class DefaultImage : public ::testing::Test {
   const uint8_t* Frame(int f) const { return m->FileBufferTest[f].data(); }
   const uint8_t* Row(int f) const { return Frame(f) + 9; }
 
-  std::unique_ptr<Module1> m = testing::NewModule();
+  std::unique_ptr<EditorState> m = testing::NewModule();
 };
 
 TEST_F(DefaultImage, FirstFrameByteForByte) {

@@ -38,7 +38,7 @@ class Frames : public ::testing::Test {
     ArrangeData(*m);
   }
 
-  std::unique_ptr<Module1> m = testing::NewModule();
+  std::unique_ptr<EditorState> m = testing::NewModule();
 };
 
 TEST_F(Frames, SerialisedStreamPlacesEveryFrame) {

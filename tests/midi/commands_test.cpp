@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "image/DeviceImage.h"
 #include "midi/MidiCommands.h"
 #include "midi/TransferWindows.h"
@@ -33,16 +33,16 @@ using Bytes = std::vector<uint8_t>;
 MidiDeviceInfo Dev(const char* name, bool in, bool out) { return {name, in, out}; }
 
 struct MidiWindow : testing::Test {
-  std::unique_ptr<Module1> m = std::make_unique<Module1>();
+  std::unique_ptr<EditorState> m = std::make_unique<EditorState>();
   FakeDialogs dialogs;
   FakeMidiSystem midi;
-  std::unique_ptr<Window1> w;
+  std::unique_ptr<MainWindow> w;
 
   void SetUp() override {
     // 0 in, 1 out, 2 both, 3 no description, 4 both
     midi.devices = {Dev("In A", true, false), Dev("Out B", false, true), Dev("Both C", true, true),
                     std::nullopt, Dev("Both E", true, true)};
-    w = std::make_unique<Window1>(*m, dialogs, midi);
+    w = std::make_unique<MainWindow>(*m, dialogs, midi);
   }
   MidiCommands& Cmd() { return w->Midi(); }
   QComboBox* In() { return w->ComboBox("ChooseMidiIn_PopMenu"); }
@@ -64,17 +64,17 @@ struct MidiWindow : testing::Test {
     return Bytes(m->OutBuffer.begin(), m->OutBuffer.begin() + kFileBytes);
   }
   void RunDump() {
-    Window2* d = Cmd().DumpWindow();
+    DumpWindow* d = Cmd().RunningDump();
     ASSERT_NE(d, nullptr);
-    d->Timer1_Action();
-    for (int i = 0; i < 600 && !d->Ended(); ++i) d->Timer2_Action();
+    d->StartTimer_Action();
+    for (int i = 0; i < 600 && !d->Ended(); ++i) d->TransferTimer_Action();
     EXPECT_TRUE(d->Ended());
   }
   void RunLoad(int ticks = 1) {
-    Window3* l = Cmd().LoadWindow();
+    LoadWindow* l = Cmd().RunningLoad();
     ASSERT_NE(l, nullptr);
-    l->Timer1_Action();
-    for (int i = 0; i < ticks && !l->Ended(); ++i) l->Timer2_Action();
+    l->StartTimer_Action();
+    for (int i = 0; i < ticks && !l->Ended(); ++i) l->TransferTimer_Action();
   }
 };
 
@@ -176,14 +176,14 @@ TEST_F(MidiWindow, DumpRefusals) {
   ChooseBoth();
   // No: nothing opened, OutBuffer untouched.
   m->OutBuffer[0] = 0x12;
-  EXPECT_TRUE(Cmd()._DataDump_Action());
+  EXPECT_TRUE(Cmd().DataDump_Action());
   EXPECT_EQ(m->OutBuffer[0], 0x12);
   EXPECT_TRUE(midi.opens.empty());
   // A byte above 127 would break the frame on the wire: refused before the question.
   m->SysExBuffer[3][50] = 0xF7;
   dialogs.shown.clear();
   dialogs.yesNo = {true};
-  EXPECT_TRUE(Cmd()._DataDump_Action());
+  EXPECT_TRUE(Cmd().DataDump_Action());
   EXPECT_EQ(dialogs.shown, QStringList{"Invalid Data !!!"});
   EXPECT_TRUE(midi.opens.empty());
 }
@@ -205,14 +205,14 @@ TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
     midi.failWriteAt = c.framesBeforeCancel < 0 ? 5 : -1;
     dialogs.shown.clear();
     dialogs.yesNo = {true};
-    Cmd()._DataDump_Action();
-    Window2* d = Cmd().DumpWindow();
+    Cmd().DataDump_Action();
+    DumpWindow* d = Cmd().RunningDump();
     ASSERT_NE(d, nullptr) << c.name;
     if (c.framesBeforeCancel == 0) d->PushButton1_Action();
-    d->Timer1_Action();
-    for (int i = 0; i < c.framesBeforeCancel; ++i) d->Timer2_Action();
+    d->StartTimer_Action();
+    for (int i = 0; i < c.framesBeforeCancel; ++i) d->TransferTimer_Action();
     if (c.framesBeforeCancel > 0) d->close();  // the window manager's close is CANCEL
-    for (int i = 0; i < 600 && !d->Ended(); ++i) d->Timer2_Action();
+    for (int i = 0; i < 600 && !d->Ended(); ++i) d->TransferTimer_Action();
     EXPECT_EQ(midi.sent.size(), c.sent) << c.name;
     EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
     EXPECT_TRUE(TabEnabled()) << c.name;
@@ -296,7 +296,7 @@ TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
     midi.pollError = midi.readError = 0;
     dialogs.shown.clear();
     dialogs.yesNo = {true};
-    Cmd()._DataLoad_Action();
+    Cmd().DataLoad_Action();
     midi.pollError = c.pollError;
     midi.readError = c.readError;
     RunLoad();
@@ -312,7 +312,7 @@ TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
   midi.answer = good;
   midi.pollError = midi.readError = 0;
   dialogs.yesNo = {true};
-  Cmd()._DataLoad_Action();
+  Cmd().DataLoad_Action();
   RunLoad();
   EXPECT_EQ(m->SysExType, 1);
   EXPECT_EQ(m->ErrorCheck, 0);
@@ -321,7 +321,7 @@ TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
 TEST_F(MidiWindow, LoadQuestionNamesAnEdit) {
   ChooseBoth();
   m->SysExBuffer[1][1] ^= 1;
-  Cmd()._DataLoad_Action();
+  Cmd().DataLoad_Action();
   EXPECT_EQ(m->ChangeCheck, 1);
   EXPECT_EQ(dialogs.shown.last(),
             "The ZOV LZ-9 must be in\n        SETUP->UTILITY->MIDI SYX.\nThe current edit will be "
@@ -333,7 +333,7 @@ TEST_F(MidiWindow, OneTransferAtATime) {
   ChooseBoth();
   midi.answerRequests = false;
   dialogs.yesNo = {true};
-  Cmd()._DataLoad_Action();
+  Cmd().DataLoad_Action();
   TransferWindow* load = Cmd().ActiveWindow();
   ASSERT_NE(load, nullptr);
   const size_t opens = midi.opens.size();
@@ -354,10 +354,10 @@ TEST_F(MidiWindow, TabPanelWaitsForInfoAndQuitClosesStreams) {
   ChooseBoth();
   w->RunMenuCommand("HelpInfo");
   dialogs.yesNo = {true};
-  Cmd()._DataDump_Action();
-  ASSERT_NE(Cmd().DumpWindow(), nullptr);
-  Cmd().DumpWindow()->Timer1_Action();
-  Cmd().DumpWindow()->Timer2_Action();
+  Cmd().DataDump_Action();
+  ASSERT_NE(Cmd().RunningDump(), nullptr);
+  Cmd().RunningDump()->StartTimer_Action();
+  Cmd().RunningDump()->TransferTimer_Action();
   Cmd().CloseAll();
   EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
   EXPECT_EQ(midi.liveOutputs, 0);
@@ -367,7 +367,7 @@ TEST_F(MidiWindow, TabPanelWaitsForInfoAndQuitClosesStreams) {
 
 // ---- firmware
 
-struct FirmwareWindow : MidiWindow {
+struct FirmwareCommand : MidiWindow {
   QTemporaryDir dir;
   QString Write(const Bytes& bytes) {
     const QString path = dir.filePath(QString("f%1.syx").arg(files++));
@@ -379,20 +379,20 @@ struct FirmwareWindow : MidiWindow {
   int files = 0;
 };
 
-TEST_F(FirmwareWindow, UpdateSendsTheRecords) {
+TEST_F(FirmwareCommand, UpdateSendsTheRecords) {
   ChooseBoth();
   const Bytes file = {0xF0, 1, 2, 3, 0xF7, 0x42, 4, 5, 0xF7, 9, 9};
   dialogs.openPaths = {Write(file)};
-  ASSERT_TRUE(Cmd()._FileUpdate_Action());
+  ASSERT_TRUE(Cmd().FileUpdate_Action());
   EXPECT_EQ(dialogs.filters.last(), "Syx File (*.syx)");
-  Window4* fw = Cmd().FirmwareWindow();
+  FirmwareWindow* fw = Cmd().RunningFirmwareUpdate();
   ASSERT_NE(fw, nullptr);
   EXPECT_FALSE(TabEnabled());
   EXPECT_EQ(fw->Label4()->text(), "");
-  for (int i = 0; i < 132; ++i) fw->Timer1_Action();
+  for (int i = 0; i < 132; ++i) fw->StartTimer_Action();
   EXPECT_EQ(fw->Label4()->text(), " The firmware file has been successfully loaded.");
   fw->PushButton1_Action();
-  for (int i = 0; i < 5 && !fw->Ended(); ++i) fw->Timer2_Action();
+  for (int i = 0; i < 5 && !fw->Ended(); ++i) fw->TransferTimer_Action();
   ASSERT_EQ(midi.sent.size(), 2u);
   EXPECT_EQ(midi.sent[0].bytes, (Bytes{0xF0, 1, 2, 3, 0xF7}));
   EXPECT_EQ(midi.sent[1].bytes, (Bytes{0x42, 4, 5, 0xF7}));
@@ -401,7 +401,7 @@ TEST_F(FirmwareWindow, UpdateSendsTheRecords) {
   EXPECT_EQ(midi.closedStreams, 1);
 }
 
-TEST_F(FirmwareWindow, RefusedFilesOpenNoWindow) {
+TEST_F(FirmwareCommand, RefusedFilesOpenNoWindow) {
   ChooseBoth();
   Bytes longRecord(200, 0x11);
   longRecord.back() = 0xF7;
@@ -417,7 +417,7 @@ TEST_F(FirmwareWindow, RefusedFilesOpenNoWindow) {
   for (const auto& c : cases) {
     dialogs.shown.clear();
     dialogs.openPaths = {c.path};
-    EXPECT_TRUE(Cmd()._FileUpdate_Action());
+    EXPECT_TRUE(Cmd().FileUpdate_Action());
     if (c.message.isEmpty())
       EXPECT_TRUE(dialogs.shown.isEmpty()) << c.name;
     else
@@ -428,7 +428,7 @@ TEST_F(FirmwareWindow, RefusedFilesOpenNoWindow) {
   }
 }
 
-TEST_F(FirmwareWindow, EscapeCancelsAndReturnPressesTheDefaultButton) {
+TEST_F(FirmwareCommand, EscapeCancelsAndReturnPressesTheDefaultButton) {
   ChooseBoth();
   enum Kind { Dump, Load, Firmware };
   struct {
@@ -453,11 +453,11 @@ TEST_F(FirmwareWindow, EscapeCancelsAndReturnPressesTheDefaultButton) {
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
     QCoreApplication::sendEvent(t, &press);
     bool stopped = false, updating = false;
-    if (c.kind == Dump) stopped = Cmd().DumpWindow()->Transfer().Window2Stop == 1;
-    if (c.kind == Load) stopped = Cmd().LoadWindow()->Transfer().Window3Stop == 1;
+    if (c.kind == Dump) stopped = Cmd().RunningDump()->Transfer().Window2Stop == 1;
+    if (c.kind == Load) stopped = Cmd().RunningLoad()->Transfer().Window3Stop == 1;
     if (c.kind == Firmware) {
       stopped = Cmd().ActiveWindow() == nullptr;
-      if (!stopped) updating = Cmd().FirmwareWindow()->Timer2()->isActive();
+      if (!stopped) updating = Cmd().RunningFirmwareUpdate()->TransferTimer()->isActive();
     }
     EXPECT_EQ(stopped, c.stopped) << c.name;
     EXPECT_EQ(updating, c.updating) << c.name;
@@ -466,12 +466,12 @@ TEST_F(FirmwareWindow, EscapeCancelsAndReturnPressesTheDefaultButton) {
   }
 }
 
-TEST_F(FirmwareWindow, CancelBeforeUpdateClosesAtOnce) {
+TEST_F(FirmwareCommand, CancelBeforeUpdateClosesAtOnce) {
   ChooseBoth();
   dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
-  Cmd()._FileUpdate_Action();
-  ASSERT_NE(Cmd().FirmwareWindow(), nullptr);
-  Cmd().FirmwareWindow()->PushButton2_Action();
+  Cmd().FileUpdate_Action();
+  ASSERT_NE(Cmd().RunningFirmwareUpdate(), nullptr);
+  Cmd().RunningFirmwareUpdate()->PushButton2_Action();
   EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
   EXPECT_TRUE(midi.sent.empty());
   EXPECT_EQ(midi.closedStreams, 1);
@@ -495,18 +495,18 @@ struct WireLoadWindow : MidiWindow {
   }
   // Receive ticks of the open load window; `stallMs` of the program's busy time before tick i.
   void Ticks(int count, const std::function<int(int)>& stallMs = {}) {
-    Window3* l = Cmd().LoadWindow();
+    LoadWindow* l = Cmd().RunningLoad();
     ASSERT_NE(l, nullptr);
     for (int i = 0; i < count && !l->Ended(); ++i) {
       midi.Advance(kTick + std::chrono::milliseconds(stallMs ? stallMs(i) : 0));
-      l->Timer2_Action();
+      l->TransferTimer_Action();
     }
   }
   void StartLoad() {
     dialogs.yesNo = {true};
     ASSERT_TRUE(w->RunMenuCommand("DataLoad"));
-    ASSERT_NE(Cmd().LoadWindow(), nullptr);
-    Cmd().LoadWindow()->Timer1_Action();
+    ASSERT_NE(Cmd().RunningLoad(), nullptr);
+    Cmd().RunningLoad()->StartTimer_Action();
   }
 };
 
@@ -525,7 +525,7 @@ TEST_F(WireLoadWindow, BusyProgramOrRetryStillCommitsTheDeviceImage) {
     StartLoad();
     if (c.ticksBeforeCancel >= 0) {
       Ticks(c.ticksBeforeCancel);
-      Cmd().LoadWindow()->close();  // the window manager's close is CANCEL
+      Cmd().RunningLoad()->close();  // the window manager's close is CANCEL
       Ticks(1);
       ASSERT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
       EXPECT_EQ(m->SysExType, 0) << c.name;

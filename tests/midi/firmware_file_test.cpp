@@ -35,7 +35,7 @@ TEST(FirmwareFile, OnlyRegularFilesWithinTheLimitAreRead) {
 
   TestWindow t;
   t.midi.devices = {MidiDeviceInfo{"Out", false, true}};
-  t.w = std::make_unique<Window1>(*t.m, t.dialogs, t.midi);
+  t.w = std::make_unique<MainWindow>(*t.m, t.dialogs, t.midi);
   QComboBox* out = t.w->ComboBox("ChooseMidiOut_PopMenu");
   ASSERT_NE(out, nullptr);
   out->setCurrentIndex(0);
@@ -46,7 +46,7 @@ TEST(FirmwareFile, OnlyRegularFilesWithinTheLimitAreRead) {
     t.dialogs.openPaths = {c.path};
     EXPECT_TRUE(t.w->RunMenuCommand("FileUpdate"));
     EXPECT_EQ(t.dialogs.shown, QStringList{c.message});
-    EXPECT_EQ(t.w->Midi().FirmwareWindow(), nullptr);
+    EXPECT_EQ(t.w->Midi().RunningFirmwareUpdate(), nullptr);
     EXPECT_TRUE(t.midi.opens.empty());
   }
 }

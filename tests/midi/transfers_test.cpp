@@ -201,7 +201,7 @@ struct SplitCase {
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTest, SplitsIntoRecords) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   m->FirmwareLine = 77;
   m->FirmwareRow[0] = 77;
   const auto& c = GetParam();
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplitLimits, RecordCountAtTheTablesBound) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   EXPECT_EQ(SplitFirmware(Bytes(kFirmwareLast + 1, 0xF7), *m), SplitResult::Ok);
   EXPECT_EQ(m->FirmwareLine, kFirmwareLast);
   EXPECT_EQ(SplitFirmware(Bytes(kFirmwareLast + 2, 0xF7), *m), SplitResult::TooManyRecords);
@@ -273,7 +273,7 @@ TEST(SplitLimits, RecordCountAtTheTablesBound) {
 }
 
 TEST(SplitLimits, SecondSplitStartsFromRowZero) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   ASSERT_EQ(SplitFirmware(Cat({Record(5), Record(6), Record(7)}), *m), SplitResult::Ok);
   ASSERT_EQ(SplitFirmware(Record(9), *m), SplitResult::Ok);
   EXPECT_EQ(m->FirmwareLine, 0);
@@ -305,16 +305,16 @@ struct DumpFixture : testing::Test {
   }
   int RunToEnd() {
     int ticks = 0;
-    while (d->Timer2_Action() == DumpTransfer::Step::Continue) ++ticks;
+    while (d->TransferTimer_Action() == DumpTransfer::Step::Continue) ++ticks;
     return ticks;
   }
 };
 
 TEST_F(DumpFixture, SendsAll512FramesInOrderThenCloses) {
-  EXPECT_FALSE(d->timer2On);
-  d->Timer1_Action();
-  EXPECT_FALSE(d->timer1On);
-  EXPECT_TRUE(d->timer2On);
+  EXPECT_FALSE(d->transferTimerOn);
+  d->StartTimer_Action();
+  EXPECT_FALSE(d->startTimerOn);
+  EXPECT_TRUE(d->transferTimerOn);
   EXPECT_EQ(RunToEnd(), kRows);
   ASSERT_EQ(f.sent.size(), static_cast<size_t>(kRows));
   for (int r = 0; r < kRows; ++r) {
@@ -322,7 +322,7 @@ TEST_F(DumpFixture, SendsAll512FramesInOrderThenCloses) {
     ASSERT_EQ(f.sent[r].bytes, want) << "frame " << r;
   }
   EXPECT_EQ(f.closedStreams, 1);
-  EXPECT_FALSE(d->timer2On);
+  EXPECT_FALSE(d->transferTimerOn);
 }
 
 TEST_F(DumpFixture, ProgressPerFrame) {
@@ -330,11 +330,11 @@ TEST_F(DumpFixture, ProgressPerFrame) {
     int frame;
     const char* label;
   } cases[] = {{0, "0 %"}, {4, "0 %"}, {5, "1 %"}, {499, "99 %"}, {500, "100 %"}, {511, "100 %"}};
-  d->Timer1_Action();
+  d->StartTimer_Action();
   int sent = 0;
   for (const auto& c : cases) {
     while (sent <= c.frame) {
-      d->Timer2_Action();
+      d->TransferTimer_Action();
       ++sent;
     }
     EXPECT_EQ(d->label, c.label) << c.frame;
@@ -351,10 +351,10 @@ TEST_F(DumpFixture, CancelBeforeAndDuring) {
     SetUp();
     f.sent.clear();
     f.closedStreams = 0;
-    d->Timer1_Action();
-    for (int i = 0; i < c.framesBeforeCancel; ++i) d->Timer2_Action();
+    d->StartTimer_Action();
+    for (int i = 0; i < c.framesBeforeCancel; ++i) d->TransferTimer_Action();
     d->PushButton1_Action();
-    EXPECT_EQ(d->Timer2_Action(), DumpTransfer::Step::Ended);
+    EXPECT_EQ(d->TransferTimer_Action(), DumpTransfer::Step::Ended);
     EXPECT_EQ(f.sent.size(), static_cast<size_t>(c.framesBeforeCancel));
     EXPECT_EQ(f.closedStreams, 1);
   }
@@ -362,7 +362,7 @@ TEST_F(DumpFixture, CancelBeforeAndDuring) {
 
 TEST_F(DumpFixture, RejectedWriteStopsTheDump) {
   f.failWriteAt = 3;
-  d->Timer1_Action();
+  d->StartTimer_Action();
   EXPECT_EQ(RunToEnd(), 3);
   EXPECT_EQ(d->writeError, f.writeError);
   EXPECT_EQ(f.sent.size(), 3u);
@@ -390,12 +390,12 @@ struct LoadFixture : testing::Test {
 };
 
 TEST_F(LoadFixture, RequestThenCompleteImage) {
-  EXPECT_TRUE(load->timer1On);
-  load->Timer1_Action();
+  EXPECT_TRUE(load->startTimerOn);
+  load->StartTimer_Action();
   ASSERT_EQ(f.sent.size(), 1u);
   EXPECT_EQ(f.sent[0].bytes, DumpRequest());
   EXPECT_EQ(f.sent[0].blockSize, static_cast<size_t>(kSysExSendBlockBytes));
-  EXPECT_TRUE(load->timer2On);
+  EXPECT_TRUE(load->transferTimerOn);
   EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
   EXPECT_EQ(Stored(), f.answer);
   EXPECT_EQ(load->progressValue, 531);
@@ -457,7 +457,7 @@ TEST_F(LoadFixture, EventStreamsAcrossTicks) {
   f.answerRequests = false;
   for (const auto& c : cases) {
     Restart();
-    load->Timer1_Action();
+    load->StartTimer_Action();
     LoadTransfer::Step step = LoadTransfer::Step::Continue;
     for (const auto& tick : c.ticks) {
       f.Inject(tick);
@@ -471,7 +471,7 @@ TEST_F(LoadFixture, EventStreamsAcrossTicks) {
 
 TEST_F(LoadFixture, CompletesInTheTickOfTheLastByte) {
   f.answerRequests = false;
-  load->Timer1_Action();
+  load->StartTimer_Action();
   Bytes all = Frames();
   // all but the last event of the last frame, then that event (its last data byte and F7)
   f.InjectBytes(Bytes(all.begin(), all.end() - 2));
@@ -485,14 +485,14 @@ TEST_F(LoadFixture, CancelEndsUnlessTheImageIsAlreadyWaiting) {
   // CANCEL before the request: the request still goes out, the first tick ends the load.
   f.answerRequests = false;
   load->PushButton2_Action();
-  load->Timer1_Action();
+  load->StartTimer_Action();
   EXPECT_EQ(f.CountSent(DumpRequest()), 1);
   EXPECT_EQ(load->Run2(), LoadTransfer::Step::Ended);
   EXPECT_EQ(f.closedStreams, 2);
   // CANCEL while the whole image waits: that tick completes it.
   f.answerRequests = true;
   Restart();
-  load->Timer1_Action();
+  load->StartTimer_Action();
   load->PushButton2_Action();
   EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
 }
@@ -507,14 +507,14 @@ TEST_F(LoadFixture, PollOrReadErrorEndsTheLoad) {
     f.readError = 0;
     Restart();
     f.closedStreams = 0;
-    load->Timer1_Action();
+    load->StartTimer_Action();
     f.pollError = c.poll;
     f.readError = c.read;
     EXPECT_EQ(load->Run2(), LoadTransfer::Step::Error);
     EXPECT_EQ(load->errorSource, c.source);
     EXPECT_EQ(load->errorCode, c.poll + c.read);
     EXPECT_EQ(f.closedStreams, 2);
-    EXPECT_FALSE(load->timer2On);
+    EXPECT_FALSE(load->transferTimerOn);
   }
 }
 
@@ -526,7 +526,7 @@ TEST_F(LoadFixture, ProgressTable) {
   f.answerRequests = false;
   for (const auto& c : cases) {
     Restart();
-    load->Timer1_Action();
+    load->StartTimer_Action();
     if (c.count > 0) {
       Bytes b(c.count, 0x01);
       std::copy_n(kRow0.begin(), kFrameStartBytes, b.begin());
@@ -594,7 +594,7 @@ TEST_F(WireLoadFixture, BusyProgramBetweenTicks) {
   for (const auto& c : cases) {
     f.input.clear();
     Restart(c.bufferSize);
-    load->Timer1_Action();
+    load->StartTimer_Action();
     const auto step = Tick(1000, [&](int i) {
       const bool stalls =
           std::find(c.stallTicks.begin(), c.stallTicks.end(), i) != c.stallTicks.end();
@@ -606,7 +606,7 @@ TEST_F(WireLoadFixture, BusyProgramBetweenTicks) {
     } else {
       EXPECT_EQ(load->errorSource, "Read") << c.name;
       EXPECT_EQ(load->errorCode, FakeMidiSystem::kBufferOverflow) << c.name;
-      EXPECT_FALSE(load->timer2On) << c.name;
+      EXPECT_FALSE(load->transferTimerOn) << c.name;
     }
   }
   EXPECT_GE(kInputBufferSize, 2048);
@@ -615,7 +615,7 @@ TEST_F(WireLoadFixture, BusyProgramBetweenTicks) {
 TEST_F(WireLoadFixture, EachTickEmptiesTheBuffer) {
   // A full buffer read in one tick leaves room for the next 2 s of traffic.
   Restart();
-  load->Timer1_Action();
+  load->StartTimer_Action();
   for (int round = 0; round < 3; ++round) {
     f.Advance(milliseconds{2000});
     ASSERT_EQ(load->Run2(), LoadTransfer::Step::Continue) << round;
@@ -632,13 +632,13 @@ TEST_F(WireLoadFixture, LoadRightAfterCancelGetsTheDeviceImage) {
     f.input.clear();
     f.sent.clear();
     Restart();
-    load->Timer1_Action();
+    load->StartTimer_Action();
     ASSERT_EQ(Tick(c.ticksBeforeCancel), LoadTransfer::Step::Continue) << c.name;
     load->PushButton2_Action();
     ASSERT_EQ(Tick(1), LoadTransfer::Step::Ended) << c.name;
     // The device is still sending its first answer when the second request goes out.
     Restart();
-    load->Timer1_Action();
+    load->StartTimer_Action();
     EXPECT_EQ(f.CountSent(DumpRequest()), 2) << c.name;
     ASSERT_EQ(Tick(1000), LoadTransfer::Step::Complete) << c.name;
     EXPECT_EQ(Stored(), f.answer) << c.name;
@@ -689,7 +689,7 @@ TEST(PortMidiErrorText, TheWordsWithoutPortMidisDecoration) {
 
 struct FirmwareFixture : testing::Test {
   FakeMidiSystem f;
-  std::unique_ptr<Module1> m = std::make_unique<Module1>();
+  std::unique_ptr<EditorState> m = std::make_unique<EditorState>();
   std::unique_ptr<FirmwareTransfer> t;
   void Start(const Bytes& file) {
     ASSERT_EQ(SplitFirmware(file, *m), SplitResult::Ok);
@@ -701,14 +701,14 @@ struct FirmwareFixture : testing::Test {
 TEST_F(FirmwareFixture, AnimationFillsHoldsAndEmpties) {
   Start(Record(5));
   EXPECT_EQ(t->label, "");
-  EXPECT_TRUE(t->timer1On);
-  for (int i = 0; i < 101; ++i) t->Timer1_Action();
+  EXPECT_TRUE(t->startTimerOn);
+  for (int i = 0; i < 101; ++i) t->StartTimer_Action();
   EXPECT_EQ(t->progressValue, 100);
-  for (int i = 0; i < 30; ++i) t->Timer1_Action();
-  EXPECT_TRUE(t->timer1On);
+  for (int i = 0; i < 30; ++i) t->StartTimer_Action();
+  EXPECT_TRUE(t->startTimerOn);
   EXPECT_EQ(t->progressValue, 100);
-  t->Timer1_Action();
-  EXPECT_FALSE(t->timer1On);
+  t->StartTimer_Action();
+  EXPECT_FALSE(t->startTimerOn);
   EXPECT_EQ(t->progressValue, 0);
   EXPECT_EQ(t->label, " The firmware file has been successfully loaded.");
 }
@@ -722,7 +722,7 @@ TEST_F(FirmwareFixture, SendsEveryRecordByteForByteWithProgress) {
   }
   Start(file);
   t->PushButton1_Action();
-  EXPECT_TRUE(t->timer2On);
+  EXPECT_TRUE(t->transferTimerOn);
   struct {
     int record;
     const char* label;
@@ -732,13 +732,13 @@ TEST_F(FirmwareFixture, SendsEveryRecordByteForByteWithProgress) {
   int next = 0;
   for (const auto& c : cases) {
     while (next <= c.record) {
-      ASSERT_EQ(t->Timer2_Action(), FirmwareTransfer::Step::Continue);
+      ASSERT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Continue);
       ++next;
     }
     EXPECT_EQ(t->label, c.label) << c.record;
     EXPECT_EQ(t->progressValue, c.bar) << c.record;
   }
-  EXPECT_EQ(t->Timer2_Action(), FirmwareTransfer::Step::Ended);
+  EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Ended);
   ASSERT_EQ(f.sent.size(), 1001u);
   size_t pos = 0;
   for (const auto& s : f.sent) {
@@ -772,11 +772,11 @@ TEST_F(FirmwareFixture, EndsAndCancels) {
     if (c.pressUpdate) t->PushButton1_Action();
     bool ended = false;
     if (c.ticksBeforeCancel >= 0) {
-      for (int i = 0; i < c.ticksBeforeCancel; ++i) t->Timer2_Action();
+      for (int i = 0; i < c.ticksBeforeCancel; ++i) t->TransferTimer_Action();
       ended = t->PushButton2_Action() == FirmwareTransfer::Step::Ended;
       EXPECT_EQ(ended, c.ticksBeforeCancel == 0) << c.name;
     }
-    while (!ended) ended = t->Timer2_Action() == FirmwareTransfer::Step::Ended;
+    while (!ended) ended = t->TransferTimer_Action() == FirmwareTransfer::Step::Ended;
     EXPECT_EQ(f.sent.size(), c.sent) << c.name;
     EXPECT_EQ(f.closedStreams, 1) << c.name;
   }
@@ -786,8 +786,8 @@ TEST_F(FirmwareFixture, RejectedWriteStops) {
   Start(Cat({Record(5), Record(5), Record(5)}));
   f.failWriteAt = 1;
   t->PushButton1_Action();
-  EXPECT_EQ(t->Timer2_Action(), FirmwareTransfer::Step::Continue);
-  EXPECT_EQ(t->Timer2_Action(), FirmwareTransfer::Step::Ended);
+  EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Continue);
+  EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Ended);
   EXPECT_EQ(t->writeError, f.writeError);
   EXPECT_EQ(f.sent.size(), 1u);
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeMidiSystem.h"
 
@@ -14,7 +14,7 @@ namespace lz9 {
 
 // The user leaves `text` in the selector `box` (typed or chosen) and its
 // text-changed handler runs, as the factory's bindings run it.
-inline void EnterSelectorText(Window1& w, const std::string& box, const QString& text) {
+inline void EnterSelectorText(MainWindow& w, const std::string& box, const QString& text) {
   QComboBox* b = w.ComboBox(box);
   if (b) {
     const QSignalBlocker block(b);
@@ -26,12 +26,12 @@ inline void EnterSelectorText(Window1& w, const std::string& box, const QString&
 }
 
 struct TestWindow {
-  std::unique_ptr<Module1> m = std::make_unique<Module1>();
+  std::unique_ptr<EditorState> m = std::make_unique<EditorState>();
   FakeDialogs dialogs;
   FakeMidiSystem midi;
-  std::unique_ptr<Window1> w;
+  std::unique_ptr<MainWindow> w;
 
-  TestWindow() { w = std::make_unique<Window1>(*m, dialogs, midi); }
+  TestWindow() { w = std::make_unique<MainWindow>(*m, dialogs, midi); }
 };
 
 }  // namespace lz9

@@ -74,7 +74,7 @@ struct StepCase {
   int events;
 };
 
-void PrintTo(const StepCase& c, std::ostream* os) { *os << "_CreateControls" << c.step; }
+void PrintTo(const StepCase& c, std::ostream* os) { *os << "CreateControls" << c.step; }
 
 class ControlTable2Steps : public ::testing::TestWithParam<StepCase> {};
 
@@ -88,7 +88,7 @@ TEST_P(ControlTable2Steps, StepHoldsItsControlsAndBindings) {
   int events = 0;
   for (int o = c.first; o <= c.last; ++o)
     events += static_cast<int>(Split(Rows()[o - 241].events).size());
-  EXPECT_EQ(events, c.events) << "_CreateControls" << c.step;
+  EXPECT_EQ(events, c.events) << "CreateControls" << c.step;
 }
 
 // Binding counts: step 8 the five middle-row tiles it holds, step 9 its fifteen tiles, step 10

@@ -68,21 +68,21 @@ class BuiltWindow : public ::testing::Test {
     delete t_;
     t_ = nullptr;
   }
-  Window1& W() { return *t_->w; }
+  MainWindow& W() { return *t_->w; }
   static TestWindow* t_;
 };
 TestWindow* BuiltWindow::t_ = nullptr;
 
 // Checks every row of the table against its widget. Run before and after the window is shown:
 // a tab page only gets its final place from Qt once shown, and both must agree.
-void WalkTable(Window1& w) {
+void WalkTable(MainWindow& w) {
   QWidget* content = w.ContentArea();
   QTabWidget* tabs = w.TabPanel("TabPanel1");
   ASSERT_NE(tabs, nullptr);
   const QFont system = QApplication::font();
   for (const ControlRow& row : ControlTable()) {
     SCOPED_TRACE(row.name);
-    QWidget* c = w._ControlByName(row.name);
+    QWidget* c = w.ControlByName(row.name);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->objectName().toStdString(), row.name);
 
@@ -254,7 +254,7 @@ TEST_F(BuiltWindow, HoldsAll475ControlsOnTheirPages) {
   QTabWidget* tabs = W().TabPanel("TabPanel1");
   int handlers = 0;
   for (const auto& row : rows) {
-    QWidget* c = W()._ControlByName(row.name);
+    QWidget* c = W().ControlByName(row.name);
     ASSERT_NE(c, nullptr) << row.name;
     ++perPage[ShownPage(c, tabs)];
     for (const QString& e : QString::fromUtf8(row.events).split(';', Qt::SkipEmptyParts)) {
@@ -321,7 +321,7 @@ TEST_F(ShownBuiltWindow, ATabPanelShowsOnlyItsSelectedPage) {
       inner->setCurrentIndex(innerSel - 1);
       QApplication::processEvents();
       for (const auto& row : ControlTable()) {
-        QWidget* c = W()._ControlByName(row.name);
+        QWidget* c = W().ControlByName(row.name);
         const int p = TablePage(row);
         const int ip = innerPage(c);
         const bool shown = (p == 0 || p == page) && (ip == 0 || ip == innerSel);
@@ -341,10 +341,10 @@ struct FocusCase {
   std::vector<const char*> order;
 };
 
-std::string RegisteredAncestor(Window1& w, QWidget* f) {
+std::string RegisteredAncestor(MainWindow& w, QWidget* f) {
   for (QWidget* c = f; c; c = c->parentWidget()) {
     const std::string n = c->objectName().toStdString();
-    if (!n.empty() && w._ControlByName(n) == c) return n;
+    if (!n.empty() && w.ControlByName(n) == c) return n;
   }
   return {};
 }
@@ -356,7 +356,7 @@ TEST_P(FocusOrder, TabVisitsTheGroupInTabIndexOrder) {
   W().TabPanel("TabPanel1")->setCurrentIndex(fc.page - 1);
   W().TabPanel("TabPanel2")->setCurrentIndex(fc.innerPage - 1);
   QApplication::processEvents();
-  QWidget* first = W()._ControlByName(fc.order.front());
+  QWidget* first = W().ControlByName(fc.order.front());
   ASSERT_NE(first, nullptr);
   first->setFocus(Qt::TabFocusReason);
   std::vector<std::string> seen{RegisteredAncestor(W(), W().focusWidget())};

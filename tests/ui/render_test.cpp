@@ -74,7 +74,7 @@ TEST_F(ShownWindow, RendersEachPage) {
 TEST_F(ShownWindow, CaptionsFitTheirControls) {
   for (const ControlRow& row : ControlTable()) {
     SCOPED_TRACE(row.name);
-    QWidget* c = t_->w->_ControlByName(row.name);
+    QWidget* c = t_->w->ControlByName(row.name);
     ASSERT_NE(c, nullptr);
     const QString caption = QString::fromUtf8(row.caption);
     const QFontMetrics fm(c->font());
@@ -111,7 +111,7 @@ TEST_F(ShownWindow, GroupFramesStartAtTheirCaptionAboveTheirControls) {
   for (const ControlRow& row : ControlTable()) {
     if (row.kind != Kind::GroupBox) continue;
     SCOPED_TRACE(row.name);
-    auto* box = dynamic_cast<CaptionGroupBox*>(t_->w->_ControlByName(row.name));
+    auto* box = dynamic_cast<CaptionGroupBox*>(t_->w->ControlByName(row.name));
     ASSERT_NE(box, nullptr);
     for (QWidget* c = box; c; c = c->parentWidget()) {
       if (tabs->indexOf(c) >= 0) tabs->setCurrentIndex(tabs->indexOf(c));
@@ -145,7 +145,7 @@ TEST_F(ShownWindow, ControlsLieInsideTheirParent) {
     tabs->setCurrentIndex(page);
     QApplication::processEvents();
     for (const ControlRow& row : ControlTable()) {
-      QWidget* c = t_->w->_ControlByName(row.name);
+      QWidget* c = t_->w->ControlByName(row.name);
       ASSERT_NE(c, nullptr) << row.name;
       if (!c->isVisible()) continue;
       QRect used = c->geometry();

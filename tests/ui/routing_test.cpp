@@ -39,10 +39,10 @@ class RecordingHost : public ControlHost {
  public:
   RecordingHost() { content_.setFixedSize(1150, 770); }
   QWidget* ContentArea() override { return &content_; }
-  void _AddControl(const std::string& name, QWidget* control) override {
+  void AddControl(const std::string& name, QWidget* control) override {
     controls_[name] = control;
   }
-  QWidget* _ControlByName(const std::string& name) const override {
+  QWidget* ControlByName(const std::string& name) const override {
     auto it = controls_.find(name);
     return it == controls_.end() ? nullptr : it->second;
   }
@@ -95,7 +95,7 @@ class Routing : public ::testing::Test {
   RecordingHost& H() { return *host_; }
   template <class T>
   T* Get(const std::string& name) {
-    return qobject_cast<T*>(host_->_ControlByName(name));
+    return qobject_cast<T*>(host_->ControlByName(name));
   }
   // Brings the control's tab pages to the front so that it can be clicked.
   void Reveal(QWidget* w) {
@@ -143,7 +143,7 @@ TEST_F(Routing, CreatesEveryRowWithItsRowText) {
 TEST_F(Routing, EachUserActionReachesOnlyTheHandlerOfItsName) {
   int fired = 0;
   for (const ControlRow& row : ControlTable()) {
-    QWidget* w = H()._ControlByName(row.name);
+    QWidget* w = H().ControlByName(row.name);
     ASSERT_NE(w, nullptr) << row.name;
     for (const QString& e : QString::fromUtf8(row.events).split(';', Qt::SkipEmptyParts)) {
       const std::string event = e.toStdString();
@@ -277,7 +277,7 @@ TEST_F(Routing, UnboundActionsRaiseNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QWidget* w = H()._ControlByName(c.name);
+    QWidget* w = H().ControlByName(c.name);
     ASSERT_NE(w, nullptr);
     Reveal(w);
     H().calls.clear();
@@ -407,9 +407,9 @@ TEST_P(CreationFailure, StopsAtTheBadRow) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
   }
-  EXPECT_NE(host._ControlByName("TabsA"), nullptr);
-  EXPECT_NE(host._ControlByName("ButtonA"), nullptr);
-  EXPECT_EQ(host._ControlByName("ButtonB"), nullptr);
+  EXPECT_NE(host.ControlByName("TabsA"), nullptr);
+  EXPECT_NE(host.ControlByName("ButtonA"), nullptr);
+  EXPECT_EQ(host.ControlByName("ButtonB"), nullptr);
   EXPECT_TRUE(host.calls.empty());
 }
 
@@ -430,12 +430,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, CreationFailure, ::testing::ValuesIn(kBadRows),
 
 // With MIDI devices listed, neither port popup has a choice after the window opens.
 TEST(PortPopups, StartWithNoRowChosen) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   FakeDialogs dialogs;
   FakeMidiSystem midi;
   midi.devices.push_back(MidiDeviceInfo{"Port 1", true, false});
   midi.devices.push_back(MidiDeviceInfo{"Port 2", false, true});
-  Window1 w(*m, dialogs, midi);
+  MainWindow w(*m, dialogs, midi);
   for (const char* name : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
     QComboBox* popup = w.ComboBox(name);
     ASSERT_NE(popup, nullptr) << name;
@@ -463,7 +463,7 @@ TEST(HandlerFailure, StaysInsideTheEvent) {
   CreateControlRange(host, rows, 1, 3);
   host.ContentArea()->show();
   for (const char* name : {"Button", "Box", "Tile"}) {
-    EXPECT_NO_THROW(QTest::mouseClick(host._ControlByName(name), Qt::LeftButton, {}, QPoint(5, 5)))
+    EXPECT_NO_THROW(QTest::mouseClick(host.ControlByName(name), Qt::LeftButton, {}, QPoint(5, 5)))
         << name;
   }
   ASSERT_EQ(host.calls.size(), 3u);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Common.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "pages/global/GlobalRecord.h"
 #include "pages/looporder/LoopOrderPage.h"
 
@@ -30,7 +30,7 @@ QComboBox* FromTable(const std::vector<QComboBox*>& table, int64_t index) {
   return table[static_cast<size_t>(index)];
 }
 
-const std::vector<QComboBox*>* GlobalTable(const Module1& m, int64_t field) {
+const std::vector<QComboBox*>* GlobalTable(const EditorState& m, int64_t field) {
   switch (field) {
     case 0:
       return &m.SelectGCcCh_CmbBox;
@@ -45,7 +45,7 @@ const std::vector<QComboBox*>* GlobalTable(const Module1& m, int64_t field) {
   }
 }
 
-QComboBox* GlobalBox(const Module1& m, int64_t source, int64_t field) {
+QComboBox* GlobalBox(const EditorState& m, int64_t source, int64_t field) {
   const auto* table = GlobalTable(m, field);
   return table ? FromTable(*table, source) : nullptr;
 }
@@ -65,7 +65,7 @@ int CheckedIndex(QComboBox* box) {
 
 }  // namespace
 
-GlobalPage::GlobalPage(Window1& w) : w_(w) { InstallHandlers(); }
+GlobalPage::GlobalPage(MainWindow& w) : w_(w) { InstallHandlers(); }
 
 void GlobalPage::InstallHandlers() {
   for (int s = 0; s < kGlobalSources; ++s) {
@@ -102,7 +102,7 @@ void GlobalPage::GlobalCcChanged(int64_t source, int64_t field) {
 }
 
 void GlobalPage::DisplayGlobalComboBox() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   for (int s = 0; s < kGlobalSources; ++s) {
     const GlobalCcItems items = DecodeGlobalCc(s, ReadGlobalCc(m, s));
     for (int f = 0; f < kGlobalFields; ++f) m.GlobalCc[s][f] = items[f];
@@ -147,8 +147,8 @@ void GlobalPage::UtilityChanged(int64_t setting) {
   if (k == kLp8ReturnSetting || k == kLp9ReturnSetting) w_.LoopOrder().StereoChanged();
 }
 
-void GlobalPage::DisplayUtiliity() {
-  Module1& m = w_.M;
+void GlobalPage::DisplayUtility() {
+  EditorState& m = w_.M;
   for (int k = 0; k < kUtilitySettings; ++k) m.Utility[k] = m.SysExBuffer[kUtilityRow][k];
   for (int k = 0; k < kUtilitySettings; ++k) {
     SelectItem(FromTable(m.SelectUtilMenu_CmbBox, k), m.Utility[k]);

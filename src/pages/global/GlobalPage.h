@@ -4,17 +4,17 @@
 
 namespace lz9 {
 
-class Window1;
+class MainWindow;
 
 // The "GLOBAL SETTING" page: the global MIDI table (row 510) and the utility settings (row 511).
 class GlobalPage {
  public:
-  explicit GlobalPage(Window1& w);
+  explicit GlobalPage(MainWindow& w);
 
   // Full redisplay of row 510 and of row 511. Neither writes the image: a
   // stored value with no item in its selector shows no selection and stays.
   void DisplayGlobalComboBox();
-  void DisplayUtiliity();
+  void DisplayUtility();
 
   // Stores the selected item of selector (source, field) of the global table
   // into its entry of row 510.
@@ -29,7 +29,7 @@ class GlobalPage {
  private:
   void InstallHandlers();
 
-  Window1& w_;
+  MainWindow& w_;
 };
 
 }  // namespace lz9

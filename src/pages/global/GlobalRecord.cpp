@@ -91,14 +91,14 @@ GlobalCcBytes EditGlobalCc(const GlobalCcBytes& stored, int field, int64_t item)
   return b;
 }
 
-GlobalCcBytes ReadGlobalCc(const Module1& m, int source) {
+GlobalCcBytes ReadGlobalCc(const EditorState& m, int source) {
   GlobalCcBytes b{};
   if (!InGlobalRow(source)) return b;
   for (int f = 0; f < kGlobalFields; ++f) b[f] = m.SysExBuffer[kGlobalRow][4 * source + f];
   return b;
 }
 
-void WriteGlobalCc(Module1& m, int source, const GlobalCcBytes& bytes) {
+void WriteGlobalCc(EditorState& m, int source, const GlobalCcBytes& bytes) {
   if (!InGlobalRow(source)) return;
   for (int f = 0; f < kGlobalFields; ++f) m.SysExBuffer[kGlobalRow][4 * source + f] = bytes[f];
 }

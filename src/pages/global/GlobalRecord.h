@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 
 namespace lz9 {
 
@@ -62,8 +62,8 @@ GlobalCcItems DecodeGlobalCc(int source, const GlobalCcBytes& bytes);
 GlobalCcBytes EditGlobalCc(const GlobalCcBytes& stored, int field, int64_t item);
 
 // Entry bytes of row 510; a source outside 0..27 reads as zeros and is never written.
-GlobalCcBytes ReadGlobalCc(const Module1& m, int source);
-void WriteGlobalCc(Module1& m, int source, const GlobalCcBytes& bytes);
+GlobalCcBytes ReadGlobalCc(const EditorState& m, int source);
+void WriteGlobalCc(EditorState& m, int source, const GlobalCcBytes& bytes);
 
 // "1".."16" and "--"; "OUT" and "THRU".
 inline constexpr int kMidiInChItems = 17;

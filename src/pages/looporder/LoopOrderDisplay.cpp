@@ -13,7 +13,7 @@ struct Decoded {
 };
 
 Decoded Decode(LoopOrderModel& lo, int line, int column) {
-  LoopOrderConvert(lo, lo.LoopOrderBf1[line][column]);
+  LoopOrderConvert(lo, lo.LoopOrderWork[line][column]);
   return {lo.RtnBf1, lo.RtnBf2, lo.SpillOver};
 }
 
@@ -54,12 +54,12 @@ GridPictures DisplayLoopOrder(LoopOrderModel& lo, const std::vector<std::string>
   g.signal.fill("SignalBlank");
   if (lo.SelectBit == 0) {
     for (int line = 0; line <= 1; ++line)
-      for (int s = 0; s <= 10; ++s) lo.LoopOrderBf1[line][s + 1] = lo.LoopOrderOrigin[line][s];
+      for (int s = 0; s <= 10; ++s) lo.LoopOrderWork[line][s + 1] = lo.LoopOrderOrigin[line][s];
   }
-  lo.LoopOrderBf1[0][0] = kEndMark;
-  lo.LoopOrderBf1[0][kSentinelColumn] = kEndMark;
-  lo.LoopOrderBf1[1][0] = kNoMixer;
-  lo.LoopOrderBf1[1][kSentinelColumn] = kNoMixer;
+  lo.LoopOrderWork[0][0] = kEndMark;
+  lo.LoopOrderWork[0][kSentinelColumn] = kEndMark;
+  lo.LoopOrderWork[1][0] = kNoMixer;
+  lo.LoopOrderWork[1][kSentinelColumn] = kNoMixer;
 
   Painter p(g, wireSet);
   const bool dryFlag = lo.LpStereo2[2] == 1;
@@ -94,7 +94,7 @@ GridPictures DisplayLoopOrder(LoopOrderModel& lo, const std::vector<std::string>
         p.Signal(x, 0, "Stereo0");
         p.Tile(x, 0, cur.element, form);
       } else if (cur.element == kEndMark) {
-        const int64_t last = lo.LoopOrderBf1[0][j - 1];
+        const int64_t last = lo.LoopOrderWork[0][j - 1];
         const bool stereo = ((last == 7 || last == 23) && lo.LpStereo2[0] == 1) ||
                             ((last == 8 || last == 24) && lo.LpStereo2[1] == 1);
         p.Signal(x, 0, stereo ? "Stereo0" : "Mono0");
@@ -159,17 +159,17 @@ std::vector<TilePaint> ChangeLpImg(LoopOrderModel& lo, int64_t k) {
   } else {
     return {};
   }
-  if ((lo.LoopOrderBf1[line][column] & 15) > 10) return {};
+  if ((lo.LoopOrderWork[line][column] & 15) > 10) return {};
 
   std::vector<TilePaint> paints;
   for (int j = 1; j <= 11; ++j) {
-    const int64_t code = lo.LoopOrderBf1[0][j];
+    const int64_t code = lo.LoopOrderWork[0][j];
     const int64_t e = code & 15;
     if (e <= 10)
       paints.emplace_back(j - 1, TileName(e, (code & 16) ? TileForm::SpillOver : TileForm::Plain));
   }
   for (int j = 1; j <= 11; ++j) {
-    const int64_t e = lo.LoopOrderBf1[1][j] & 15;
+    const int64_t e = lo.LoopOrderWork[1][j] & 15;
     if (e <= 10) paints.emplace_back(j + 11, TileName(e, TileForm::Plain));
   }
   lo.SelectBit = 1;
@@ -183,7 +183,7 @@ std::optional<TilePaint> SelectCursor(const LoopOrderModel& lo) {
   const int64_t line = lo.SelectAddress[0];
   const int64_t column = lo.SelectAddress[1];
   if (line < 0 || line > 1 || column < 1 || column > 11) return std::nullopt;
-  const int64_t code = lo.LoopOrderBf1[line][column];
+  const int64_t code = lo.LoopOrderWork[line][column];
   const int64_t e = code & 15;
   if (e > 10) return std::nullopt;
   if (line == 0) {

@@ -21,7 +21,7 @@ struct GridPictures {
 };
 
 // The walk of the chain along the main line. Copies LoopOrderOrigin into
-// LoopOrderBf1 while SelectBit is 0 and rewrites the sentinels; `wireSet` is
+// LoopOrderWork while SelectBit is 0 and rewrites the sentinels; `wireSet` is
 // the set the latest line check chose. Cells that cannot be drawn (codes the
 // editor never writes) stay blank.
 GridPictures DisplayLoopOrder(LoopOrderModel& lo, const std::vector<std::string>& wireSet);

@@ -9,11 +9,11 @@ struct Cell {
   int64_t column = 0;
 };
 
-int64_t Code(const LoopOrderModel& lo, Cell c) { return lo.LoopOrderBf1[c.line][c.column]; }
+int64_t Code(const LoopOrderModel& lo, Cell c) { return lo.LoopOrderWork[c.line][c.column]; }
 
 void CopyOriginToWorking(LoopOrderModel& lo) {
   for (int line = 0; line <= 1; ++line)
-    for (int s = 0; s <= 10; ++s) lo.LoopOrderBf1[line][s + 1] = lo.LoopOrderOrigin[line][s];
+    for (int s = 0; s <= 10; ++s) lo.LoopOrderWork[line][s + 1] = lo.LoopOrderOrigin[line][s];
 }
 
 // The case tables of one stereo loop (L8 or L9) alone.
@@ -96,17 +96,17 @@ void MixerCountOverride(LoopOrderModel& lo) {
   int count = 0;
   int end = kSentinelColumn;
   for (int k = 1; k < kSentinelColumn; ++k) {
-    if (lo.LoopOrderBf1[0][k] == kEndMark) {
+    if (lo.LoopOrderWork[0][k] == kEndMark) {
       end = k;
       break;
     }
-    if (lo.LoopOrderBf1[0][k] > 15) ++count;
+    if (lo.LoopOrderWork[0][k] > 15) ++count;
   }
   if (count < 2) return;
   lo.LineStatus = 0;
   for (int k = 1; k < end; ++k) {
-    const int64_t main = lo.LoopOrderBf1[0][k];
-    const int64_t mix = lo.LoopOrderBf1[1][k] & 15;
+    const int64_t main = lo.LoopOrderWork[0][k];
+    const int64_t mix = lo.LoopOrderWork[1][k] & 15;
     if (main == 23 || main == 103 || mix == 7) lo.LpStereo2[0] = 0, lo.LpStereo2[2] = 0;
     if (main == 24 || main == 104 || mix == 8) lo.LpStereo2[1] = 0, lo.LpStereo2[2] = 0;
   }
@@ -134,7 +134,7 @@ bool RowLineCheck(LoopOrderModel& lo, int64_t n) {
   // Column 12 is the sentinel and never holds a loop; stored lines that break
   // the rules end the walk there.
   for (int64_t x = 1; x < kSentinelColumn; ++x) {
-    LoopOrderConvert(lo, lo.LoopOrderBf1[0][x]);
+    LoopOrderConvert(lo, lo.LoopOrderWork[0][x]);
     const bool mixer = lo.RtnBf1 == 1;
     if (lo.RtnBf2 <= 10 && ++count == n) {
       lo.RowLine[0] = 0;
@@ -142,7 +142,7 @@ bool RowLineCheck(LoopOrderModel& lo, int64_t n) {
       return true;
     }
     if (!mixer) continue;
-    LoopOrderConvert(lo, lo.LoopOrderBf1[1][x]);
+    LoopOrderConvert(lo, lo.LoopOrderWork[1][x]);
     if (lo.RtnBf2 <= 10 && ++count == n) {
       lo.RowLine[0] = 1;
       lo.RowLine[1] = x;

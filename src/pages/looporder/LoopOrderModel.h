@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 
 namespace lz9 {
 
@@ -24,13 +24,13 @@ inline constexpr int kMainLineByte = 8;  // bytes 8..18 of a preset row
 inline constexpr int kMixLineByte = 20;  // bytes 20..30
 inline constexpr int kSentinelColumn = 12;
 
-// Array bounds are inclusive upper bounds (a bound N gives 0..N), as in Module1.
+// Array bounds are inclusive upper bounds (a bound N gives 0..N), as in EditorState.
 struct LoopOrderModel {
   int64_t LoopOrderOrigin[3][12]{};  // [line][slot 0..10]: the stored lines
-  int64_t LoopOrderBf1[3][14]{};     // [line][column 0..13]: column x = slot x - 1
-  int64_t LoopOrderBf2[3][14]{};     // undo copy of LoopOrderBf1
+  int64_t LoopOrderWork[3][14]{};     // [line][column 0..13]: column x = slot x - 1
+  int64_t LoopOrderUndo[3][14]{};     // undo copy of LoopOrderWork
   int64_t SelectBit = 0;
-  int64_t SelectAddress[3]{};     // [0] line, [1] column of LoopOrderBf1
+  int64_t SelectAddress[3]{};     // [0] line, [1] column of LoopOrderWork
   int64_t LoopOrderAddress[3]{};  // kept with the model; no operation here reads it
   int64_t RowLine[3]{};           // cell found by the last RowLineCheck
   int64_t RowLineEnd[3]{};        // cell of the 11th loop at the start of an edit
@@ -52,14 +52,14 @@ void LoopOrderRead(LoopOrderModel& lo, const ImageRows& image, int64_t row);
 // Splits `code` into SpillOver, RtnBf1 (mixer flag) and RtnBf2 (low nibble).
 void LoopOrderConvert(LoopOrderModel& lo, int64_t code);
 
-// Finds the n-th loop of LoopOrderBf1 in signal order and leaves its cell in
+// Finds the n-th loop of LoopOrderWork in signal order and leaves its cell in
 // RowLine. Stored lines need not hold n loops: the walk stops at the sentinel
 // column, leaves RowLine at (0, 12) and answers false.
 bool RowLineCheck(LoopOrderModel& lo, int64_t n);
 
 // The stereo analysis: LpStereo1 from the utility row, LpStereo2 and
 // LineStatus from the end of the working chain. Copies LoopOrderOrigin into
-// LoopOrderBf1 first while SelectBit is 0.
+// LoopOrderWork first while SelectBit is 0.
 void LoopOrderLineCheck(LoopOrderModel& lo, const ImageRows& image);
 
 // The names of the wire picture set that `lineStatus` chooses (14 or 10).

@@ -6,7 +6,7 @@ namespace lz9 {
 
 namespace {
 
-constexpr int64_t kLastColumn = 13;  // the spare column of LoopOrderBf1
+constexpr int64_t kLastColumn = 13;  // the spare column of LoopOrderWork
 constexpr int64_t kL8 = 7;
 constexpr int64_t kL9 = 8;
 
@@ -89,10 +89,10 @@ bool ValidInputCode(int64_t code) {
 // The "<<" and ">>" of a main-line loop at a towards its neighbour at b
 // (a - 1 or a + 1), whose decoded cells sit at entries n (main) and n + 1.
 void MoveMainLoop(LoopOrderModel& lo, int64_t a, int64_t b, int n, int64_t& ErrorCode) {
-  const int64_t v = lo.LoopOrderBf1[0][a];
+  const int64_t v = lo.LoopOrderWork[0][a];
   if (lo.BfType[n] == 0) {
-    lo.LoopOrderBf1[0][a] = lo.LoopOrderBf1[0][b];
-    lo.LoopOrderBf1[0][b] = v;
+    lo.LoopOrderWork[0][a] = lo.LoopOrderWork[0][b];
+    lo.LoopOrderWork[0][b] = v;
     lo.SelectAddress[0] = 0;
     lo.SelectAddress[1] = b;
     return;
@@ -102,10 +102,10 @@ void MoveMainLoop(LoopOrderModel& lo, int64_t a, int64_t b, int n, int64_t& Erro
   } else if (lo.BfNumber[n + 1] <= 10) {
     ErrorCode = kNoMoreMixerInputs;
   } else if (lo.BfNumber[n + 1] == kFreeInput) {
-    const int64_t input = lo.LoopOrderBf1[1][b];
-    lo.LoopOrderBf1[1][b] = v;
+    const int64_t input = lo.LoopOrderWork[1][b];
+    lo.LoopOrderWork[1][b] = v;
     if (!BfFillDec(lo, a)) {
-      lo.LoopOrderBf1[1][b] = input;
+      lo.LoopOrderWork[1][b] = input;
       return;
     }
     // The mixer on the right has moved into column a.
@@ -119,14 +119,14 @@ void MoveMainLoop(LoopOrderModel& lo, int64_t a, int64_t b, int n, int64_t& Erro
 // stands at `mixer`.
 void MoveOutOfInput(LoopOrderModel& lo, int64_t to, int64_t mixer) {
   if (!BfFillInc(lo, to)) return;
-  lo.LoopOrderBf1[0][to] = lo.BfNumber[3];
-  lo.LoopOrderBf1[1][to] = kNoMixer;
+  lo.LoopOrderWork[0][to] = lo.BfNumber[3];
+  lo.LoopOrderWork[1][to] = kNoMixer;
   if (lo.BfType[3] == 0) {
-    lo.LoopOrderBf1[0][mixer] = lo.BfNumber[2];
-    lo.LoopOrderBf1[1][mixer] = kNoMixer;
+    lo.LoopOrderWork[0][mixer] = lo.BfNumber[2];
+    lo.LoopOrderWork[1][mixer] = kNoMixer;
   } else {
     // The dry path beside the loop stays behind as the mixer's free input.
-    lo.LoopOrderBf1[1][mixer] = kFreeInput;
+    lo.LoopOrderWork[1][mixer] = kFreeInput;
   }
   lo.SelectAddress[0] = 0;
   lo.SelectAddress[1] = to;
@@ -137,7 +137,7 @@ void SpillRules(LoopOrderModel& lo, int64_t y, int64_t a, int64_t v, int64_t& Er
     ErrorCode = kCantBeMixed;
     return;
   }
-  lo.LoopOrderBf1[0][a] = (v & kSpillFlag) != 0 ? v - kSpillFlag : v + kSpillFlag;
+  lo.LoopOrderWork[0][a] = (v & kSpillFlag) != 0 ? v - kSpillFlag : v + kSpillFlag;
 }
 
 void MixRules(LoopOrderModel& lo, int64_t y, int64_t a, int64_t& ErrorCode) {
@@ -145,16 +145,16 @@ void MixRules(LoopOrderModel& lo, int64_t y, int64_t a, int64_t& ErrorCode) {
     if (Unmixable(lo)) {
       ErrorCode = kCantBeMixed;
     } else if (lo.BfNumber[3] == kNoMixer) {
-      lo.LoopOrderBf1[0][a] += kMixFlag;
-      lo.LoopOrderBf1[1][a] = kFreeInput;
+      lo.LoopOrderWork[0][a] += kMixFlag;
+      lo.LoopOrderWork[1][a] = kFreeInput;
     } else if (lo.BfNumber[3] == kFreeInput) {
-      lo.LoopOrderBf1[0][a] -= kMixFlag;
-      lo.LoopOrderBf1[1][a] = kNoMixer;
+      lo.LoopOrderWork[0][a] -= kMixFlag;
+      lo.LoopOrderWork[1][a] = kNoMixer;
     }
     return;
   }
   if (lo.BfNumber[3] > 9) return;
-  lo.LoopOrderBf1[1][a] += lo.BfType[3] == 0 ? kMixFlag : -kMixFlag;
+  lo.LoopOrderWork[1][a] += lo.BfType[3] == 0 ? kMixFlag : -kMixFlag;
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ bool BfCheck(LoopOrderModel& lo, int64_t a) {
   if (a < 1 || a > 11) return false;
   for (int k = 0; k <= 2; ++k) {
     for (int line = 0; line <= 1; ++line) {
-      LoopOrderConvert(lo, lo.LoopOrderBf1[line][a - 1 + k]);
+      LoopOrderConvert(lo, lo.LoopOrderWork[line][a - 1 + k]);
       lo.BfType[2 * k + line] = lo.RtnBf1;
       lo.BfNumber[2 * k + line] = lo.RtnBf2;
       lo.BfSpill[2 * k + line] = lo.SpillOver;
@@ -176,9 +176,9 @@ bool BfFillDec(LoopOrderModel& lo, int64_t a) {
   const int64_t e = lo.RowLineEnd[1] + 1;
   if (a < 0 || e < 0 || e + 1 > kLastColumn) return false;
   for (int line = 0; line <= 1; ++line)
-    for (int64_t j = a; j <= e; ++j) lo.LoopOrderBf1[line][j] = lo.LoopOrderBf1[line][j + 1];
-  lo.LoopOrderBf1[0][e] = kEndMark;
-  lo.LoopOrderBf1[1][e] = kNoMixer;
+    for (int64_t j = a; j <= e; ++j) lo.LoopOrderWork[line][j] = lo.LoopOrderWork[line][j + 1];
+  lo.LoopOrderWork[0][e] = kEndMark;
+  lo.LoopOrderWork[1][e] = kNoMixer;
   return true;
 }
 
@@ -186,14 +186,14 @@ bool BfFillInc(LoopOrderModel& lo, int64_t a) {
   const int64_t e = lo.RowLineEnd[1] + 1;
   if (a < 0 || e < 0 || e + 1 > kLastColumn) return false;
   for (int line = 0; line <= 1; ++line)
-    for (int64_t j = e; j >= a; --j) lo.LoopOrderBf1[line][j + 1] = lo.LoopOrderBf1[line][j];
+    for (int64_t j = e; j >= a; --j) lo.LoopOrderWork[line][j + 1] = lo.LoopOrderWork[line][j];
   return true;
 }
 
 int64_t MixerBudget(LoopOrderModel& lo) {
   int64_t count = 0;
   for (int x = 1; x <= 11; ++x) {
-    LoopOrderConvert(lo, lo.LoopOrderBf1[0][x]);
+    LoopOrderConvert(lo, lo.LoopOrderWork[0][x]);
     if (lo.RtnBf1 == 1 || lo.SpillOver == 1) ++count;
   }
   const int64_t s8 = lo.LpStereo2[0];
@@ -206,7 +206,7 @@ int64_t MixerBudget(LoopOrderModel& lo) {
   for (int k = 0; k < 3; ++k) {
     // Lines short of eleven loops have no end to judge; they get no extra.
     if (!RowLineCheck(lo, 9 + k)) return count;
-    p[k] = {lo.RowLine[0], lo.RowLine[1], lo.LoopOrderBf1[lo.RowLine[0]][lo.RowLine[1]]};
+    p[k] = {lo.RowLine[0], lo.RowLine[1], lo.LoopOrderWork[lo.RowLine[0]][lo.RowLine[1]]};
   }
   if (s8 == 1 && s9 == 0) return count + SingleExtra(kL8, 103, p[1], p[2]);
   if (s8 == 0 && s9 == 1) return count + SingleExtra(kL9, 104, p[1], p[2]);
@@ -218,7 +218,7 @@ void LoopOrderCheck(LoopOrderModel& lo, int64_t& ErrorCode) {
 }
 
 bool LoopOrderWellFormed(const LoopOrderModel& lo) {
-  const auto& bf = lo.LoopOrderBf1;
+  const auto& bf = lo.LoopOrderWork;
   if (bf[0][0] != kEndMark || bf[0][kSentinelColumn] != kEndMark || bf[1][0] != kNoMixer ||
       bf[1][kSentinelColumn] != kNoMixer)
     return false;
@@ -254,16 +254,16 @@ OrderResult OrderChange(LoopOrderModel& lo, int64_t op, int64_t& ErrorCode) {
   if (!LoopOrderWellFormed(lo)) return {OrderOutcome::BadChain, 0};
   const int64_t y = lo.SelectAddress[0];
   const int64_t a = lo.SelectAddress[1];
-  if (y < 0 || y > 1 || a < 1 || a > 11 || (lo.LoopOrderBf1[y][a] & 15) > 10)
+  if (y < 0 || y > 1 || a < 1 || a > 11 || (lo.LoopOrderWork[y][a] & 15) > 10)
     return {OrderOutcome::NoSelection, 0};
 
   ErrorCode = 0;
-  CopyLines(lo.LoopOrderBf2, lo.LoopOrderBf1);
+  CopyLines(lo.LoopOrderUndo, lo.LoopOrderWork);
   RowLineCheck(lo, 11);
   lo.RowLineEnd[0] = lo.RowLine[0];
   lo.RowLineEnd[1] = lo.RowLine[1];
   BfCheck(lo, a);
-  const int64_t v = lo.LoopOrderBf1[y][a];
+  const int64_t v = lo.LoopOrderWork[y][a];
   const bool last = y == lo.RowLineEnd[0] && a == lo.RowLineEnd[1];
 
   if (op == kOrderLeft && (y == 1 || a >= 2)) {
@@ -286,7 +286,7 @@ OrderResult OrderChange(LoopOrderModel& lo, int64_t op, int64_t& ErrorCode) {
   OrderResult result;
   if (ErrorCode != 0) {
     result = {OrderOutcome::Refused, ErrorCode};
-    CopyLines(lo.LoopOrderBf1, lo.LoopOrderBf2);
+    CopyLines(lo.LoopOrderWork, lo.LoopOrderUndo);
     // The selection goes back with the lines, or it would point at whatever
     // cell the refused move aimed at.
     lo.SelectAddress[0] = y;
@@ -315,8 +315,8 @@ const char* OrderMessage(const OrderResult& r) {
 void WriteLoopOrderLines(const LoopOrderModel& lo, ImageRows& image, int64_t row) {
   if (row < 0 || row > kGlobalPresetRow) return;
   for (int s = 0; s <= 10; ++s) {
-    image[row][kMainLineByte + s] = static_cast<uint8_t>(lo.LoopOrderBf1[0][s + 1] & 127);
-    image[row][kMixLineByte + s] = static_cast<uint8_t>(lo.LoopOrderBf1[1][s + 1] & 127);
+    image[row][kMainLineByte + s] = static_cast<uint8_t>(lo.LoopOrderWork[0][s + 1] & 127);
+    image[row][kMixLineByte + s] = static_cast<uint8_t>(lo.LoopOrderWork[1][s + 1] & 127);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 #include "pages/looporder/LoopOrderModel.h"
 
 namespace lz9 {

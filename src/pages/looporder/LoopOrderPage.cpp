@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/Pictures.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "pages/looporder/LoopOrderOps.h"
 #include "ui/layout/Canvas.h"
 
@@ -21,7 +21,7 @@ void SetBackdrop(const std::vector<Canvas*>& table, int index, const std::string
 
 }  // namespace
 
-LoopOrderPage::LoopOrderPage(Window1& w) : w_(w) {
+LoopOrderPage::LoopOrderPage(MainWindow& w) : w_(w) {
   for (int row = 0; row <= 1; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       char name[40];

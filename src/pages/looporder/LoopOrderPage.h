@@ -10,12 +10,12 @@
 
 namespace lz9 {
 
-class Window1;
+class MainWindow;
 
 // The "ORDER / SPILL-OVER / PARALELL MIX " group of the preset page.
 class LoopOrderPage {
  public:
-  explicit LoopOrderPage(Window1& w);
+  explicit LoopOrderPage(MainWindow& w);
   // A preset was selected, or the whole image was redrawn: the selection is
   // dropped (SelectBit 0) and the selected preset's loop order read and drawn.
   void RedisplayFromImage();
@@ -47,7 +47,7 @@ class LoopOrderPage {
   void PaintTile(int index, const std::string& name);
   void EnsureGridJoints();
 
-  Window1& w_;
+  MainWindow& w_;
   LoopOrderModel lo_;
   GridPictures shown_;
   QPointer<GridJoints> joints_;

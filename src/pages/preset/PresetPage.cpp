@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Common.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "pages/looporder/LoopOrderPage.h"
 #include "pages/preset/PresetRecord.h"
 #include "pages/songset/SongSetLines.h"
@@ -61,7 +61,7 @@ bool CheckedIndex(QComboBox* box, int& index) {
 // A selector's text-changed handler: the text check on the selector that
 // raised the event, then the field operation, which reads the selector anew.
 template <typename Box, typename Change>
-void SetSelectorHandler(Window1& w, const std::string& name, Box box, Change change) {
+void SetSelectorHandler(MainWindow& w, const std::string& name, Box box, Change change) {
   w.SetHandler(name + "_TextChanged", NoThrowHandler([box, change](const ControlEvent& e) {
                  int index = -1;
                  if (CheckedIndex(EventBox(e, box()), index)) change();
@@ -72,7 +72,7 @@ void SetSelectorHandler(Window1& w, const std::string& name, Box box, Change cha
 
 const char* SwitchName(int sw) { return sw >= 0 && sw < kSwitchCount ? kSwitchNames[sw] : ""; }
 
-PresetPage::PresetPage(Window1& w) : w_(w) { InstallHandlers(); }
+PresetPage::PresetPage(MainWindow& w) : w_(w) { InstallHandlers(); }
 
 void PresetPage::InstallHandlers() {
   w_.SetHandler("List_Preset_Change",
@@ -245,7 +245,7 @@ void PresetPage::IaDataChange(int byteIndex) {
 }
 
 void PresetPage::DisplayPresetComboBox() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   const long long row = SelectedPresetRow();
   if (row < 0) return;
   for (int k = 0; k < 8; ++k) {

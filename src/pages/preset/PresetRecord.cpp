@@ -70,7 +70,7 @@ bool SlotOk(long long row, int slot) { return IsPresetRow(row) && slot >= 0 && s
 // The program and control changes are stored field-major: field f of slot k
 // at base[f] + k.
 template <size_t N>
-std::array<uint8_t, N> ReadFieldMajor(const Module1& m, long long row, int slot,
+std::array<uint8_t, N> ReadFieldMajor(const EditorState& m, long long row, int slot,
                                       const std::array<int, N>& base) {
   std::array<uint8_t, N> b{};
   if (!SlotOk(row, slot)) return b;
@@ -79,7 +79,7 @@ std::array<uint8_t, N> ReadFieldMajor(const Module1& m, long long row, int slot,
 }
 
 template <size_t N>
-void WriteFieldMajor(Module1& m, long long row, int slot, const std::array<int, N>& base,
+void WriteFieldMajor(EditorState& m, long long row, int slot, const std::array<int, N>& base,
                      const std::array<uint8_t, N>& bytes) {
   if (!SlotOk(row, slot)) return;
   for (size_t f = 0; f < N; ++f) m.SysExBuffer[row][base[f] + slot] = bytes[f];
@@ -189,40 +189,40 @@ BpmBytes EditBpm(const BpmBytes& stored, int field, int64_t value) {
   return EditSlot(stored, field, value, EncodeBpm, kBpmOwned);
 }
 
-PcBytes ReadPc(const Module1& m, long long row, int slot) {
+PcBytes ReadPc(const EditorState& m, long long row, int slot) {
   return ReadFieldMajor(m, row, slot, kPcBase);
 }
 
-void WritePc(Module1& m, long long row, int slot, const PcBytes& bytes) {
+void WritePc(EditorState& m, long long row, int slot, const PcBytes& bytes) {
   WriteFieldMajor(m, row, slot, kPcBase, bytes);
 }
 
-CcBytes ReadCc(const Module1& m, long long row, int slot) {
+CcBytes ReadCc(const EditorState& m, long long row, int slot) {
   return ReadFieldMajor(m, row, slot, kCcBase);
 }
 
-void WriteCc(Module1& m, long long row, int slot, const CcBytes& bytes) {
+void WriteCc(EditorState& m, long long row, int slot, const CcBytes& bytes) {
   WriteFieldMajor(m, row, slot, kCcBase, bytes);
 }
 
-XpdlBytes ReadXpdl(const Module1& m, long long row) {
+XpdlBytes ReadXpdl(const EditorState& m, long long row) {
   XpdlBytes b{};
   if (!IsPresetRow(row)) return b;
   for (int f = 0; f < 6; ++f) b[f] = m.SysExBuffer[row][kXpdlByte + f];
   return b;
 }
 
-void WriteXpdl(Module1& m, long long row, const XpdlBytes& bytes) {
+void WriteXpdl(EditorState& m, long long row, const XpdlBytes& bytes) {
   if (!IsPresetRow(row)) return;
   for (int f = 0; f < 6; ++f) m.SysExBuffer[row][kXpdlByte + f] = bytes[f];
 }
 
-BpmBytes ReadBpm(const Module1& m, long long row) {
+BpmBytes ReadBpm(const EditorState& m, long long row) {
   if (!IsPresetRow(row)) return {};
   return {m.SysExBuffer[row][kBpmByte], m.SysExBuffer[row][kBpmByte + 1]};
 }
 
-void WriteBpm(Module1& m, long long row, const BpmBytes& bytes) {
+void WriteBpm(EditorState& m, long long row, const BpmBytes& bytes) {
   if (!IsPresetRow(row)) return;
   m.SysExBuffer[row][kBpmByte] = bytes[0];
   m.SysExBuffer[row][kBpmByte + 1] = bytes[1];
@@ -230,13 +230,13 @@ void WriteBpm(Module1& m, long long row, const BpmBytes& bytes) {
 
 std::array<uint8_t, kTitleLength> EncodeTitle(const QString& text) { return TitleBytes(text); }
 
-void WriteTitle(Module1& m, long long row, const QString& text) {
+void WriteTitle(EditorState& m, long long row, const QString& text) {
   if (!IsPresetRow(row)) return;
   const auto bytes = EncodeTitle(text);
   for (int i = 0; i < kTitleLength; ++i) m.SysExBuffer[row][kTitleByte + i] = bytes[i];
 }
 
-QString PresetTitle(const Module1& m, long long row) {
+QString PresetTitle(const EditorState& m, long long row) {
   if (!IsPresetRow(row)) return QString();
   return TitleChars(m, row, kTitleByte);
 }

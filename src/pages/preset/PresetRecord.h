@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 
 namespace lz9 {
 
@@ -73,21 +73,21 @@ BpmBytes EditBpm(const BpmBytes& stored, int field, int64_t value);
 
 // Slot bytes of an image row; out-of-range rows or slots read as zeros and are
 // never written.
-PcBytes ReadPc(const Module1& m, long long row, int slot);
-void WritePc(Module1& m, long long row, int slot, const PcBytes& bytes);
-CcBytes ReadCc(const Module1& m, long long row, int slot);
-void WriteCc(Module1& m, long long row, int slot, const CcBytes& bytes);
-XpdlBytes ReadXpdl(const Module1& m, long long row);
-void WriteXpdl(Module1& m, long long row, const XpdlBytes& bytes);
-BpmBytes ReadBpm(const Module1& m, long long row);
-void WriteBpm(Module1& m, long long row, const BpmBytes& bytes);
+PcBytes ReadPc(const EditorState& m, long long row, int slot);
+void WritePc(EditorState& m, long long row, int slot, const PcBytes& bytes);
+CcBytes ReadCc(const EditorState& m, long long row, int slot);
+void WriteCc(EditorState& m, long long row, int slot, const CcBytes& bytes);
+XpdlBytes ReadXpdl(const EditorState& m, long long row);
+void WriteXpdl(EditorState& m, long long row, const XpdlBytes& bytes);
+BpmBytes ReadBpm(const EditorState& m, long long row);
+void WriteBpm(EditorState& m, long long row, const BpmBytes& bytes);
 
 // Title: characters 32..125 as typed, any other as a space, filled with
 // spaces; characters past the sixteenth are dropped.
 std::array<uint8_t, kTitleLength> EncodeTitle(const QString& text);
-void WriteTitle(Module1& m, long long row, const QString& text);
+void WriteTitle(EditorState& m, long long row, const QString& text);
 // The 16 title characters of a preset row, bytes outside 32..125 as spaces.
-QString PresetTitle(const Module1& m, long long row);
+QString PresetTitle(const EditorState& m, long long row);
 
 // The preset's line in the preset lists: " BK0"/" BK", bank, " PRST", preset,
 // " : ", title; row 360 " GLOB PRST  : " and the title. Empty for other rows.

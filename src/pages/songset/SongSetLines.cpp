@@ -12,22 +12,22 @@ bool IsSet(long long set) { return set >= 0 && set < kSetCount; }
 bool IsStep(long long step) { return step >= 0 && step < kSongSteps; }
 bool IsPosition(long long p) { return p >= 0 && p < kSetPositions; }
 
-uint8_t* StepBytes(Module1& m, long long song, long long step) {
+uint8_t* StepBytes(EditorState& m, long long song, long long step) {
   return &m.SysExBuffer[kFirstSongRow + song][8 * step];
 }
-const uint8_t* StepBytes(const Module1& m, long long song, long long step) {
+const uint8_t* StepBytes(const EditorState& m, long long song, long long step) {
   return &m.SysExBuffer[kFirstSongRow + song][8 * step];
 }
 
 // 128 x byte `b` + byte `b + 1` of a step's entry: the step's preset (b = 0) or tempo (b = 2).
-long long StepPair(const Module1& m, long long song, long long step, int b) {
+long long StepPair(const EditorState& m, long long song, long long step, int b) {
   if (!IsSong(song) || !IsStep(step)) return -1;
   const uint8_t* bytes = StepBytes(m, song, step);
   return 128LL * bytes[b] + bytes[b + 1];
 }
 
 // Copies image row `from` onto row `to`, all 128 bytes.
-void CopyRow(Module1& m, int from, int to) {
+void CopyRow(EditorState& m, int from, int to) {
   for (int j = 0; j < kRowBytes; ++j) m.SysExBuffer[to][j] = m.SysExBuffer[from][j];
 }
 
@@ -37,7 +37,7 @@ QString Numbered(const char* prefix, const char* prefixZero, long long number) {
 
 }  // namespace
 
-QString TitleChars(const Module1& m, long long row, int offset) {
+QString TitleChars(const EditorState& m, long long row, int offset) {
   if (row < 0 || row >= kRows || offset < 0 || offset + kSongTitleChars > kRowBytes)
     return QString();
   QString text;
@@ -49,26 +49,26 @@ QString TitleChars(const Module1& m, long long row, int offset) {
   return text;
 }
 
-QString SongTitleChars(const Module1& m, long long song) {
+QString SongTitleChars(const EditorState& m, long long song) {
   return IsSong(song) ? TitleChars(m, kFirstSongRow + song, kSongTitleByte) : QString();
 }
 
-long long StepPreset(const Module1& m, long long song, long long step) {
+long long StepPreset(const EditorState& m, long long song, long long step) {
   return StepPair(m, song, step, 0);
 }
 
-long long StepTempo(const Module1& m, long long song, long long step) {
+long long StepTempo(const EditorState& m, long long song, long long step) {
   return StepPair(m, song, step, 2);
 }
 
-void SetStepPreset(Module1& m, long long song, long long step, long long presetRow) {
+void SetStepPreset(EditorState& m, long long song, long long step, long long presetRow) {
   if (!IsSong(song) || !IsStep(step) || presetRow < 0 || presetRow >= kStepPresets) return;
   uint8_t* b = StepBytes(m, song, step);
   b[0] = static_cast<uint8_t>(presetRow / 128);
   b[1] = static_cast<uint8_t>(presetRow % 128);
 }
 
-void SetStepTempo(Module1& m, long long song, long long step, long long tempo) {
+void SetStepTempo(EditorState& m, long long song, long long step, long long tempo) {
   if (!IsSong(song) || !IsStep(step) || TempoItem(tempo) < 0) return;
   uint8_t* b = StepBytes(m, song, step);
   b[2] = tempo >= 128 ? 1 : 0;
@@ -82,29 +82,29 @@ int TempoItem(long long tempo) {
 
 long long ItemTempo(int item) { return item + kStepTempoFirst; }
 
-void SetSongTitle(Module1& m, long long song, const QString& title) {
+void SetSongTitle(EditorState& m, long long song, const QString& title) {
   if (!IsSong(song)) return;
   auto& row = m.SysExBuffer[kFirstSongRow + song];
   const auto bytes = TitleBytes(title);
   for (int k = 0; k < kSongTitleChars; ++k) row[kSongTitleByte + k] = bytes[k];
 }
 
-long long SetPositionSong(const Module1& m, long long set, long long position) {
+long long SetPositionSong(const EditorState& m, long long set, long long position) {
   if (!IsSet(set) || !IsPosition(position)) return -1;
   return m.SysExBuffer[kFirstSetRow + set][position];
 }
 
-void SetSetPositionSong(Module1& m, long long set, long long position, long long song) {
+void SetSetPositionSong(EditorState& m, long long set, long long position, long long song) {
   if (!IsSet(set) || !IsPosition(position) || !IsSong(song)) return;
   m.SysExBuffer[kFirstSetRow + set][position] = static_cast<uint8_t>(song);
 }
 
-void CopySongRow(Module1& m, long long from, long long to) {
+void CopySongRow(EditorState& m, long long from, long long to) {
   if (IsSong(from) && IsSong(to))
     CopyRow(m, kFirstSongRow + static_cast<int>(from), kFirstSongRow + static_cast<int>(to));
 }
 
-void CopySetRow(Module1& m, long long from, long long to) {
+void CopySetRow(EditorState& m, long long from, long long to) {
   if (IsSet(from) && IsSet(to))
     CopyRow(m, kFirstSetRow + static_cast<int>(from), kFirstSetRow + static_cast<int>(to));
 }
@@ -113,7 +113,7 @@ QString SongNumberText(long long number) { return Numbered(" SONG ", " SONG 0", 
 
 QString SetNumberText(long long number) { return Numbered(" SET ", " SET 0", number); }
 
-QString SongLine(const Module1& m, long long song) {
+QString SongLine(const EditorState& m, long long song) {
   return SongLine(song, SongTitleChars(m, song));
 }
 
@@ -123,7 +123,7 @@ QString SongLine(long long song, const QString& title) {
 
 QString SetLine(long long set) { return SetNumberText(set + 1); }
 
-QString SongEntryLine(const Module1& m, int step) {
+QString SongEntryLine(const EditorState& m, int step) {
   if (!IsStep(step)) return QString();
   const long long row = m.PresetInSong[step];
   return SongEntryLine(
@@ -134,7 +134,7 @@ QString SongEntryLine(int step, const QString& title) {
   return QStringLiteral(" PRST") + QString::number(step + 1) + QStringLiteral(" : ") + title;
 }
 
-QString SetPositionLine(const Module1& m, int position) {
+QString SetPositionLine(const EditorState& m, int position) {
   if (!IsPosition(position)) return QString();
   return SetPositionLine(position, SongTitleChars(m, m.SongInSet[position]));
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 
 namespace lz9 {
 
@@ -26,22 +26,22 @@ inline constexpr int kStepTempoItems = 172;  // "40".."209", "PST", "GLB"
 // The 16 title characters of a title starting at `offset` in image row `row`:
 // each byte 32..125 as its character, any other as a space. An out-of-range
 // row gives an empty text.
-QString TitleChars(const Module1& m, long long row, int offset);
+QString TitleChars(const EditorState& m, long long row, int offset);
 
 // The title of song `song` (16 characters), or an empty text for a song index
 // that stands for no song (a set byte of 99 or more from a loaded image).
-QString SongTitleChars(const Module1& m, long long song);
+QString SongTitleChars(const EditorState& m, long long song);
 
 // Song steps. A step's preset is 128 x byte 0 + byte 1 of its entry; its tempo
 // value 128 x byte 2 + byte 3. Decoding takes the stored bytes as they are, so a
 // loaded image may give values no row or item stands for. Out-of-range song or
 // step indexes decode as -1 and encode nothing.
-long long StepPreset(const Module1& m, long long song, long long step);
-long long StepTempo(const Module1& m, long long song, long long step);
+long long StepPreset(const EditorState& m, long long song, long long step);
+long long StepTempo(const EditorState& m, long long song, long long step);
 // Writes bytes 0 and 1 of the step; `presetRow` must be 0..359.
-void SetStepPreset(Module1& m, long long song, long long step, long long presetRow);
+void SetStepPreset(EditorState& m, long long song, long long step, long long presetRow);
 // Writes bytes 2 and 3 of the step; `tempo` must be 40..211.
-void SetStepTempo(Module1& m, long long song, long long step, long long tempo);
+void SetStepTempo(EditorState& m, long long song, long long step, long long tempo);
 
 // The item of the step-tempo selector for a tempo value, and back. A value
 // outside 40..211 has no item (-1).
@@ -50,16 +50,16 @@ long long ItemTempo(int item);
 
 // Stores `title` as the song's 16 title bytes: characters 32..125 as typed,
 // any other as 32, padded with 32. Only the first 16 characters are taken.
-void SetSongTitle(Module1& m, long long song, const QString& title);
+void SetSongTitle(EditorState& m, long long song, const QString& title);
 
 // Set positions: byte p of the set row, the song index at position p.
-long long SetPositionSong(const Module1& m, long long set, long long position);
-void SetSetPositionSong(Module1& m, long long set, long long position, long long song);
+long long SetPositionSong(const EditorState& m, long long set, long long position);
+void SetSetPositionSong(EditorState& m, long long set, long long position, long long song);
 
 // Copies the whole 128-byte row of one song (or set list) onto another; an
 // index outside the songs (or set lists) copies nothing.
-void CopySongRow(Module1& m, long long from, long long to);
-void CopySetRow(Module1& m, long long from, long long to);
+void CopySongRow(EditorState& m, long long from, long long to);
+void CopySetRow(EditorState& m, long long from, long long to);
 
 // " SONG 0" + n for n < 10, else " SONG " + n: songs and set positions.
 QString SongNumberText(long long number);
@@ -68,7 +68,7 @@ QString SetNumberText(long long number);
 
 // The line of song s in the song lists, with its 16 title characters, or with
 // a given title text (the title field's text after an edit or a copy).
-QString SongLine(const Module1& m, long long song);
+QString SongLine(const EditorState& m, long long song);
 QString SongLine(long long song, const QString& title);
 
 // The line of set list t: its number only.
@@ -76,13 +76,13 @@ QString SetLine(long long set);
 
 // " PRST" + (e + 1) + " : " + the title of preset PresetInSong(e); a step
 // whose stored preset lies outside rows 0..359 shows an empty title.
-QString SongEntryLine(const Module1& m, int step);
+QString SongEntryLine(const EditorState& m, int step);
 // The same line with a given title text (a preset title as typed on the preset page).
 QString SongEntryLine(int step, const QString& title);
 
 // The line of position p of the selected set list: the position's number and
 // the title of song SongInSet(p), or a given title text.
-QString SetPositionLine(const Module1& m, int position);
+QString SetPositionLine(const EditorState& m, int position);
 QString SetPositionLine(long long position, const QString& title);
 
 // A title field's text as the 16 title bytes: each character 32..125 as typed,

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/Common.h"
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 #include "pages/songset/SongSetLines.h"
 
 namespace lz9 {
@@ -54,7 +54,7 @@ int ShowEntries(QListWidget* records, int recordCount, QListWidget* entries, int
 
 }  // namespace
 
-SongSetPage::SongSetPage(Window1& w) : w_(w) {
+SongSetPage::SongSetPage(MainWindow& w) : w_(w) {
   auto on = [this](const char* name, void (SongSetPage::*op)()) {
     w_.SetHandler(name, [this, op](const ControlEvent&) {
       (this->*op)();
@@ -83,7 +83,7 @@ SongSetPage::SongSetPage(Window1& w) : w_(w) {
 // ---- Displays: they set controls without raising handlers and write nothing.
 
 void SongSetPage::DisplaySongSetLists() {
-  const Module1& m = w_.M;
+  const EditorState& m = w_.M;
   QListWidget* songs = w_.ListBox("List_Song");
   QListWidget* avSongs = w_.ListBox("List_AvSong");
   for (int s = 0; s < kSongCount; ++s) {
@@ -113,7 +113,7 @@ void SongSetPage::DisplaySongTitle(long long song) {
 }
 
 void SongSetPage::DisplayPresetInSong() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   QListWidget* steps = w_.ListBox("List_PresetInSong");
   const int s =
       ShowEntries(w_.ListBox("List_Song"), kSongCount, steps, kSongSteps, [&m](int song, int e) {
@@ -129,7 +129,7 @@ void SongSetPage::DisplayPresetInSong() {
 }
 
 void SongSetPage::DisplaySongInSet() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   const int t = ShowEntries(w_.ListBox("List_Set"), kSetCount, w_.ListBox("List_SongInSet"),
                             kSetPositions, [&m](int set, int p) {
                               m.SongInSet[p] = SetPositionSong(m, set, p);
@@ -154,7 +154,7 @@ void SongSetPage::List_Song_Change() {
 }
 
 void SongSetPage::List_PresetInSong_Change() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   ListSelectionClamp(w_.ListBox("List_PresetInSong"), kSongSteps - 1);
   const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
   const int e = SelectedRow(w_.ListBox("List_PresetInSong"), kSongSteps);
@@ -165,7 +165,7 @@ void SongSetPage::List_PresetInSong_Change() {
 }
 
 void SongSetPage::List_AvPreset_DoubleClick() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   Assign(w_.ListBox("List_Song"), kSongCount, w_.ListBox("List_PresetInSong"), kSongSteps,
          w_.ListBox("List_AvPreset"), kStepPresets, [&m](int s, int e, int d) {
            SetStepPreset(m, s, e, d);
@@ -175,7 +175,7 @@ void SongSetPage::List_AvPreset_DoubleClick() {
 }
 
 void SongSetPage::TxtSongTitle_KeyUp() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   QLineEdit* field = w_.TextField("TxtSongTitle");
   const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
   if (!field || s < 0) return;
@@ -189,7 +189,7 @@ void SongSetPage::TxtSongTitle_KeyUp() {
 }
 
 void SongSetPage::BpmSBpm_CmbBox_TextChanged() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   QComboBox* box = w_.ComboBox("BpmSBpm_CmbBox");
   if (!box) return;
   ComboTextCheck(box);
@@ -227,7 +227,7 @@ void SongSetPage::List_SongInSet_Change() {
 }
 
 void SongSetPage::List_AvSong_DoubleClick() {
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   Assign(w_.ListBox("List_Set"), kSetCount, w_.ListBox("List_SongInSet"), kSetPositions,
          w_.ListBox("List_AvSong"), kSongCount, [&m](int t, int p, int s) {
            SetSetPositionSong(m, t, p, s);
@@ -259,7 +259,7 @@ int SongSetPage::ConfirmedCopySource(const char* list, int rows, long long targe
 
 void SongSetPage::SongCopy_Btn_Action() {
   w_.TakeTypedText();  // the copy reads the image as the screen shows it
-  Module1& m = w_.M;
+  EditorState& m = w_.M;
   const long long target = m.SongCopy;
   const int a = ConfirmedCopySource("List_Song", kSongCount, target);
   if (a < 0) return;

@@ -26,8 +26,8 @@ class ControlHost {
   virtual ~ControlHost() = default;
   // The widget whose top-left corner is window coordinate (0, 0).
   virtual QWidget* ContentArea() = 0;
-  virtual void _AddControl(const std::string& name, QWidget* control) = 0;
-  virtual QWidget* _ControlByName(const std::string& name) const = 0;
+  virtual void AddControl(const std::string& name, QWidget* control) = 0;
+  virtual QWidget* ControlByName(const std::string& name) const = 0;
   // Runs the handler named `handler` (control name + "_" + event); returns its
   // Boolean result (false when no handler is installed).
   virtual bool Raise(const std::string& handler, const ControlEvent& event) = 0;

@@ -20,7 +20,7 @@ namespace lz9 {
 // CcC2Num_CmbBox stands 2 pixels lower than its row.
 const std::vector<ControlRow>& ControlRows2() {
   static const std::vector<ControlRow> rows = {
-      // _CreateControls8
+      // CreateControls8
       {241, "Order0902_PB", Kind::Canvas, "GroupBox5", 0, 900, 564, 32, 46, 6, "", "", ""},
       {242, "Signal0902_PB", Kind::Canvas, "GroupBox5", 0, 880, 564, 18, 46, 7, "", "", ""},
       {243, "Order0802_PB", Kind::Canvas, "GroupBox5", 0, 846, 564, 32, 46, 8, "", "", ""},
@@ -56,7 +56,7 @@ const std::vector<ControlRow>& ControlRows2() {
       {269, "Order0701_PB", Kind::Canvas, "GroupBox5", 0, 792, 612, 32, 46, 34, "", "",
        "MouseDown"},
       {270, "Signal0701_PB", Kind::Canvas, "GroupBox5", 0, 772, 612, 18, 46, 35, "", "", ""},
-      // _CreateControls9
+      // CreateControls9
       {271, "Order0601_PB", Kind::Canvas, "GroupBox5", 0, 738, 612, 32, 46, 36, "", "",
        "MouseDown"},
       {272, "Signal0601_PB", Kind::Canvas, "GroupBox5", 0, 718, 612, 18, 46, 37, "", "", ""},
@@ -102,7 +102,7 @@ const std::vector<ControlRow>& ControlRows2() {
       {299, "Signal0400_PB", Kind::Canvas, "GroupBox5", 0, 610, 660, 18, 46, 65, "", "", ""},
       {300, "Order0300_PB", Kind::Canvas, "GroupBox5", 0, 576, 660, 32, 46, 66, "", "",
        "MouseDown"},
-      // _CreateControls10
+      // CreateControls10
       {301, "Signal0300_PB", Kind::Canvas, "GroupBox5", 0, 556, 660, 18, 46, 67, "", "", ""},
       {302, "Order0200_PB", Kind::Canvas, "GroupBox5", 0, 522, 660, 32, 46, 68, "", "",
        "MouseDown"},
@@ -158,7 +158,7 @@ const std::vector<ControlRow>& ControlRows2() {
        "TextChanged"},
       {330, "Label64", Kind::Label, "GroupBox7", 0, 47, 205, 45, 20, 18, "CC.L2", "TextAlign 2",
        ""},
-      // _CreateControls11
+      // CreateControls11
       {331, "Label65", Kind::Label, "GroupBox7", 0, 417, 205, 45, 20, 19, "CC.B1", "TextAlign 2",
        ""},
       {332, "CcL3Ch_CmbBox", Kind::ComboBox, "GroupBox7", 0, 104, 237, 62, 23, 20, "", "",
@@ -219,7 +219,7 @@ const std::vector<ControlRow>& ControlRows2() {
        "TextChanged"},
       {360, "Label70", Kind::Label, "GroupBox7", 0, 47, 310, 45, 20, 48, "CC.L5", "TextAlign 2",
        ""},
-      // _CreateControls12
+      // CreateControls12
       {361, "Label71", Kind::Label, "GroupBox7", 0, 417, 310, 45, 20, 49, "CC.C1", "TextAlign 2",
        ""},
       {362, "CcL6Ch_CmbBox", Kind::ComboBox, "GroupBox7", 0, 104, 342, 62, 23, 50, "", "",
@@ -280,7 +280,7 @@ const std::vector<ControlRow>& ControlRows2() {
        "TextChanged"},
       {390, "Label76", Kind::Label, "GroupBox7", 0, 47, 415, 45, 20, 78, "CC.L8", "TextAlign 2",
        ""},
-      // _CreateControls13
+      // CreateControls13
       {391, "Label77", Kind::Label, "GroupBox7", 0, 417, 415, 45, 20, 79, "CC.C4", "TextAlign 2",
        ""},
       {392, "CcL9Ch_CmbBox", Kind::ComboBox, "GroupBox7", 0, 104, 447, 62, 23, 80, "", "",
@@ -341,7 +341,7 @@ const std::vector<ControlRow>& ControlRows2() {
        ""},
       {420, "CcF2Ch_CmbBox", Kind::ComboBox, "GroupBox7", 0, 104, 552, 62, 23, 110, "", "",
        "TextChanged"},
-      // _CreateControls14
+      // CreateControls14
       {421, "CcF2Num_CmbBox", Kind::ComboBox, "GroupBox7", 0, 178, 552, 62, 23, 111, "", "",
        "TextChanged"},
       {422, "CcF2VOn_CmbBox", Kind::ComboBox, "GroupBox7", 0, 252, 552, 62, 23, 112, "", "",
@@ -402,7 +402,7 @@ const std::vector<ControlRow>& ControlRows2() {
        ""},
       {450, "Label116", Kind::Label, "GroupBox7", 0, 545, 149, 45, 20, 147, "#NUM", "TextAlign 2",
        ""},
-      // _CreateControls15
+      // CreateControls15
       {451, "Label115", Kind::Label, "GroupBox7", 0, 474, 149, 30, 20, 148, "CH", "TextAlign 2",
        ""},
       {452, "Label122", Kind::Label, "GroupBox7", 0, 474, 591, 30, 20, 149, "CH", "TextAlign 2",

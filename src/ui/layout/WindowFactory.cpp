@@ -155,7 +155,7 @@ QPoint WindowOrigin(QWidget* w, QWidget* content) {
 QWidget* ResolveParent(ControlHost& host, const ControlRow& row) {
   const std::string parent = row.parent ? row.parent : "";
   if (parent == "window" || parent.empty()) return host.ContentArea();
-  QWidget* p = host._ControlByName(parent);
+  QWidget* p = host.ControlByName(parent);
   if (!p) throw std::runtime_error(std::string(row.name) + ": parent " + parent + " not created");
   if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
     if (row.page < 1 || row.page > tabs->count()) {
@@ -424,14 +424,14 @@ void CreateControlRange(ControlHost& host, const std::vector<ControlRow>& rows, 
   for (const ControlRow& row : rows) {
     if (row.order < first || row.order > last) continue;
     if (!row.name || !*row.name) throw std::runtime_error("control without a name");
-    if (host._ControlByName(row.name)) {
+    if (host.ControlByName(row.name)) {
       throw std::runtime_error(std::string(row.name) + ": name already taken");
     }
     QWidget* parent = ResolveParent(host, row);
     QWidget* made = MakeControl(row, parent);
     made->setObjectName(QString::fromUtf8(row.name));
-    host._AddControl(row.name, made);
-    QWidget* w = host._ControlByName(row.name);
+    host.AddControl(row.name, made);
+    QWidget* w = host.ControlByName(row.name);
     if (w != made) throw std::runtime_error(std::string(row.name) + ": not found by its name");
     ApplyProperties(host, row, w);
     // Bound last, so that applying the properties raises no handler.
@@ -446,7 +446,7 @@ void ApplyTabOrder(ControlHost& host, const std::vector<ControlRow>& rows) {
   // Children of each container (a group box, a tab page, the window) by rising tab index.
   std::map<QWidget*, std::vector<const ControlRow*>> children;
   for (const ControlRow& row : rows) {
-    QWidget* w = host._ControlByName(row.name);
+    QWidget* w = host.ControlByName(row.name);
     if (!w || !w->parentWidget()) continue;
     children[w->parentWidget()].push_back(&row);
   }
@@ -460,7 +460,7 @@ void ApplyTabOrder(ControlHost& host, const std::vector<ControlRow>& rows) {
     auto it = children.find(container);
     if (it == children.end()) return;
     for (const ControlRow* row : it->second) {
-      QWidget* w = host._ControlByName(row->name);
+      QWidget* w = host.ControlByName(row->name);
       if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         stops.push_back(tabs->tabBar());
         for (int i = 0; i < tabs->count(); ++i) visit(tabs->widget(i));

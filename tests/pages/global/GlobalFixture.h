@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "image/Module1.h"
+#include "image/EditorState.h"
 #include "pages/global/GlobalPage.h"
 #include "pages/global/GlobalRecord.h"
 #include "support/TestWindow.h"
@@ -33,8 +33,8 @@ inline const char* const kUtilityBoxes[kUtilitySettings] = {
 class GlobalFixture {
  public:
   TestWindow t;
-  Window1& w = *t.w;
-  Module1& m = *t.m;
+  MainWindow& w = *t.w;
+  EditorState& m = *t.m;
 
   GlobalPage& page() { return w.Global(); }
   QComboBox* Box(const std::string& name) { return w.ComboBox(name); }
@@ -52,7 +52,7 @@ class GlobalFixture {
 
   void ShowBoth() {
     page().DisplayGlobalComboBox();
-    page().DisplayUtiliity();
+    page().DisplayUtility();
   }
 };
 

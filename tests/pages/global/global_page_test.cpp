@@ -228,7 +228,7 @@ TEST_F(GlobalPageTest, UtilityBytesAtTheEndsOfEachList) {
                  {ends[k].last, UtilityItemCount(k) - 1, ends[k].last}};
     for (const auto& p : picks) {
       m.SysExBuffer[kUtilityRow] = start;
-      page().DisplayUtiliity();
+      page().DisplayUtility();
       Enter(box, p.text);
       Row want = start;
       want[k] = static_cast<uint8_t>(p.item);
@@ -471,7 +471,7 @@ TEST_F(GlobalPageTest, OpenedRandomImageStaysAsItWas) {
   for (unsigned seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
-    Module1 image;
+    EditorState image;
     for (int r = 0; r < kRows; ++r) {
       for (int b = 0; b < kRowBytes; ++b) {
         uint8_t v = static_cast<uint8_t>(rng() & 0x7F);

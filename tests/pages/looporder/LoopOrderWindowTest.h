@@ -26,17 +26,17 @@ inline std::string CellName(const char* prefix, int n) {
 class LoopOrderWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Window1& w = *tw.w;
+    MainWindow& w = *tw.w;
     for (const char* prefix : {"Order", "Signal"}) {
       for (int n = 0; n < kGridCells; ++n) {
         if (!w.CanvasControl(CellName(prefix, n)))
-          w._AddControl(CellName(prefix, n), new Canvas(w.ContentArea()));
+          w.AddControl(CellName(prefix, n), new Canvas(w.ContentArea()));
       }
     }
     if (!w.ListBox("List_Preset")) {
       auto* list = new QListWidget(w.ContentArea());
       for (int r = 0; r <= kGlobalPresetRow; ++r) list->addItem(QString::number(r));
-      w._AddControl("List_Preset", list);
+      w.AddControl("List_Preset", list);
     }
     if (M().SelectLp_PicBox.size() != kGridCells || !M().SelectLp_PicBox[0]) {
       M().SelectLp_PicBox.clear();
@@ -49,7 +49,7 @@ class LoopOrderWindowTest : public ::testing::Test {
     tw.dialogs.shown.clear();
   }
 
-  Module1& M() { return *tw.m; }
+  EditorState& M() { return *tw.m; }
   LoopOrderPage& Page() { return tw.w->LoopOrder(); }
   QString Shown(const char* prefix, int x, int r) {
     return tw.w->CanvasControl(CellName(prefix, x + 12 * r))->pictureName();

@@ -32,10 +32,10 @@ TEST_P(DisplayTest, ChainToPictureNames) {
   test::SetOrigin(lo, c.main, c.mix);
   const GridPictures g = test::Show(lo, *image);
   EXPECT_EQ(test::NonBlank(g), c.shown);
-  EXPECT_EQ(lo.LoopOrderBf1[0][0], 12);
-  EXPECT_EQ(lo.LoopOrderBf1[0][12], 12);
-  EXPECT_EQ(lo.LoopOrderBf1[1][0], 15);
-  EXPECT_EQ(lo.LoopOrderBf1[1][12], 15);
+  EXPECT_EQ(lo.LoopOrderWork[0][0], 12);
+  EXPECT_EQ(lo.LoopOrderWork[0][12], 12);
+  EXPECT_EQ(lo.LoopOrderWork[1][0], 15);
+  EXPECT_EQ(lo.LoopOrderWork[1][12], 15);
 }
 
 const Cells kDefault = test::DefaultBottomRow();
@@ -203,15 +203,15 @@ TEST(Display, WithASelectionTheWorkingOrderIsDrawnAndTheSentinelsRewritten) {
   test::SetOrigin(lo, kDefaultMain, kNoMix);
   test::Show(lo, *image);
   lo.SelectBit = 1;
-  lo.LoopOrderBf1[0][1] = 1;  // an edit in progress: L2 before L1
-  lo.LoopOrderBf1[0][2] = 0;
-  lo.LoopOrderBf1[0][0] = 99;
-  lo.LoopOrderBf1[1][12] = 0;
+  lo.LoopOrderWork[0][1] = 1;  // an edit in progress: L2 before L1
+  lo.LoopOrderWork[0][2] = 0;
+  lo.LoopOrderWork[0][0] = 99;
+  lo.LoopOrderWork[1][12] = 0;
   const GridPictures g = test::Show(lo, *image);
   EXPECT_EQ(g.order[0], "L2");
   EXPECT_EQ(g.order[1], "L1");
-  EXPECT_EQ(lo.LoopOrderBf1[0][0], 12);
-  EXPECT_EQ(lo.LoopOrderBf1[1][12], 15);
+  EXPECT_EQ(lo.LoopOrderWork[0][0], 12);
+  EXPECT_EQ(lo.LoopOrderWork[1][12], 15);
   EXPECT_EQ(lo.LoopOrderOrigin[0][0], 0);
 }
 
@@ -273,8 +273,8 @@ TEST(Display, RandomStoredLinesNeverReachOutsideTheGrid) {
     for (int s = 0; s < 11; ++s) {
       ASSERT_EQ(lo.LoopOrderOrigin[0][s], main[s]);
       ASSERT_EQ(lo.LoopOrderOrigin[1][s], mix[s]);
-      ASSERT_EQ(lo.LoopOrderBf1[0][s + 1], main[s]);
-      ASSERT_EQ(lo.LoopOrderBf1[1][s + 1], mix[s]);
+      ASSERT_EQ(lo.LoopOrderWork[0][s + 1], main[s]);
+      ASSERT_EQ(lo.LoopOrderWork[1][s + 1], mix[s]);
     }
   }
 }

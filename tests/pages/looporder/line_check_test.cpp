@@ -30,8 +30,8 @@ TEST_P(LineCheckTest, ArrangementStereoFlagsAndWireSet) {
     EXPECT_EQ(lo.LpStereo1[1], c.l9);
     EXPECT_EQ(lo.LpStereo1[2], split);
     for (int s = 0; s < 11; ++s) {  // the working copy is the stored lines
-      EXPECT_EQ(lo.LoopOrderBf1[0][s + 1], c.main[s]);
-      EXPECT_EQ(lo.LoopOrderBf1[1][s + 1], c.mix[s]);
+      EXPECT_EQ(lo.LoopOrderWork[0][s + 1], c.main[s]);
+      EXPECT_EQ(lo.LoopOrderWork[1][s + 1], c.mix[s]);
     }
   }
 }
@@ -149,11 +149,11 @@ TEST(LineCheck, WithASelectionTheEditedWorkingOrderIsAnalysed) {
   LoopOrderLineCheck(lo, *image);
   EXPECT_EQ(lo.LpStereo2[0], 0);
   lo.SelectBit = 1;
-  lo.LoopOrderBf1[0][10] = 8;  // the edit swapped L8 and L9
-  lo.LoopOrderBf1[0][11] = 7;
+  lo.LoopOrderWork[0][10] = 8;  // the edit swapped L8 and L9
+  lo.LoopOrderWork[0][11] = 7;
   LoopOrderLineCheck(lo, *image);
   EXPECT_EQ(lo.LpStereo2[0], 1);
-  EXPECT_EQ(lo.LoopOrderBf1[0][11], 7);
+  EXPECT_EQ(lo.LoopOrderWork[0][11], 7);
   EXPECT_EQ(lo.LoopOrderOrigin[0][10], 8);
 }
 

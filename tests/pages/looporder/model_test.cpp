@@ -65,8 +65,8 @@ TEST_P(RowLineCheckTest, FindsEachLoopInSignalOrder) {
   const RowLineCase& c = GetParam();
   LoopOrderModel lo;
   for (int s = 0; s < 11; ++s) {
-    lo.LoopOrderBf1[0][s + 1] = c.main[s];
-    lo.LoopOrderBf1[1][s + 1] = c.mix[s];
+    lo.LoopOrderWork[0][s + 1] = c.main[s];
+    lo.LoopOrderWork[1][s + 1] = c.mix[s];
   }
   for (size_t n = 1; n <= c.order.size(); ++n) {
     ASSERT_TRUE(RowLineCheck(lo, static_cast<int64_t>(n))) << n;

@@ -23,12 +23,12 @@ std::ostream& operator<<(std::ostream& os, const Cell& c) {
 
 Line MainOf(const LoopOrderModel& lo) {
   Line l{};
-  for (int s = 0; s < 11; ++s) l[s] = lo.LoopOrderBf1[0][s + 1];
+  for (int s = 0; s < 11; ++s) l[s] = lo.LoopOrderWork[0][s + 1];
   return l;
 }
 Line MixOf(const LoopOrderModel& lo) {
   Line l{};
-  for (int s = 0; s < 11; ++s) l[s] = lo.LoopOrderBf1[1][s + 1];
+  for (int s = 0; s < 11; ++s) l[s] = lo.LoopOrderWork[1][s + 1];
   return l;
 }
 
@@ -104,8 +104,8 @@ TEST_P(EditTest, LinesSelectionAndMessage) {
   EXPECT_EQ(ed.Selected(), c.wantSelect);
   // Written back whether done or refused.
   for (int s = 0; s < 11; ++s) {
-    EXPECT_EQ((*ed.image)[0][8 + s], ed.lo.LoopOrderBf1[0][s + 1]) << "slot " << s;
-    EXPECT_EQ((*ed.image)[0][20 + s], ed.lo.LoopOrderBf1[1][s + 1]) << "slot " << s;
+    EXPECT_EQ((*ed.image)[0][8 + s], ed.lo.LoopOrderWork[0][s + 1]) << "slot " << s;
+    EXPECT_EQ((*ed.image)[0][20 + s], ed.lo.LoopOrderWork[1][s + 1]) << "slot " << s;
   }
   EXPECT_TRUE(LoopOrderWellFormed(ed.lo));
 }
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OrderChange, BrokenSentinelsAreRefused) {
   Editor ed(kDefaultMain, kNoMix);
   ASSERT_TRUE(ed.Click({0, 4}));
-  ed.lo.LoopOrderBf1[0][12] = 3;
+  ed.lo.LoopOrderWork[0][12] = 3;
   EXPECT_EQ(ed.Press(kOrderRight).outcome, OrderOutcome::BadChain);
   EXPECT_EQ(MainOf(ed.lo), kDefaultMain);
 }
@@ -469,10 +469,10 @@ TEST(LineShifts, CloseAndOpenColumns) {
     ASSERT_TRUE(c.dec ? BfFillDec(lo, c.a) : BfFillInc(lo, c.a));
     EXPECT_EQ(MainOf(lo), c.wantMain);
     EXPECT_EQ(MixOf(lo), c.wantMix);
-    EXPECT_EQ(lo.LoopOrderBf1[0][12], c.col12Main);
-    EXPECT_EQ(lo.LoopOrderBf1[1][12], c.col12Mix);
-    EXPECT_EQ(lo.LoopOrderBf1[0][13], 0);
-    EXPECT_EQ(lo.LoopOrderBf1[1][13], 0);
+    EXPECT_EQ(lo.LoopOrderWork[0][12], c.col12Main);
+    EXPECT_EQ(lo.LoopOrderWork[1][12], c.col12Mix);
+    EXPECT_EQ(lo.LoopOrderWork[0][13], 0);
+    EXPECT_EQ(lo.LoopOrderWork[1][13], 0);
   }
 }
 
@@ -513,7 +513,7 @@ TEST_P(BudgetTest, CountAndRefusal) {
   LoopOrderModel lo = Working(c.main, c.mix, 11);
   lo.LpStereo2[0] = c.st8;
   lo.LpStereo2[1] = c.st9;
-  const auto bf1 = std::to_array(lo.LoopOrderBf1[0]);
+  const auto bf1 = std::to_array(lo.LoopOrderWork[0]);
   EXPECT_EQ(MixerBudget(lo), c.count);
   int64_t errorCode = 0;
   LoopOrderCheck(lo, errorCode);
@@ -521,7 +521,7 @@ TEST_P(BudgetTest, CountAndRefusal) {
   errorCode = 2;  // a refusal already made stays
   LoopOrderCheck(lo, errorCode);
   EXPECT_EQ(errorCode, c.count >= 3 ? 1 : 2);
-  EXPECT_EQ(std::to_array(lo.LoopOrderBf1[0]), bf1);
+  EXPECT_EQ(std::to_array(lo.LoopOrderWork[0]), bf1);
 }
 
 // Chain ends used below: the 9th, 10th and 11th loops.
@@ -628,11 +628,11 @@ TEST(OrderChange, RandomEditingKeepsEveryChainWellFormed) {
       ASSERT_TRUE(LoopOrderWellFormed(ed.lo));
       ASSERT_NE(r.outcome, OrderOutcome::BadChain);
       if (ed.lo.SelectBit == 1) {
-        const int64_t code = ed.lo.LoopOrderBf1[ed.Selected().line][ed.Selected().column];
+        const int64_t code = ed.lo.LoopOrderWork[ed.Selected().line][ed.Selected().column];
         ASSERT_LE(code & 15, 10) << "the selection follows a loop";
       }
       int64_t flags = 0;
-      for (int x = 1; x <= 11; ++x) flags += ed.lo.LoopOrderBf1[0][x] >= 16 ? 1 : 0;
+      for (int x = 1; x <= 11; ++x) flags += ed.lo.LoopOrderWork[0][x] >= 16 ? 1 : 0;
       if (r.outcome == OrderOutcome::Done) {
         ++done;
         ASSERT_LE(flags, 2);
@@ -645,8 +645,8 @@ TEST(OrderChange, RandomEditingKeepsEveryChainWellFormed) {
         ASSERT_TRUE((*ed.image)[0] == rowBefore);
       }
       for (int s = 0; s < 11; ++s) {
-        ASSERT_EQ((*ed.image)[0][8 + s], ed.lo.LoopOrderBf1[0][s + 1]);
-        ASSERT_EQ((*ed.image)[0][20 + s], ed.lo.LoopOrderBf1[1][s + 1]);
+        ASSERT_EQ((*ed.image)[0][8 + s], ed.lo.LoopOrderWork[0][s + 1]);
+        ASSERT_EQ((*ed.image)[0][20 + s], ed.lo.LoopOrderWork[1][s + 1]);
       }
     }
   }

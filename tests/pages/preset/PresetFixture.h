@@ -27,8 +27,8 @@ namespace lz9 {
 class PresetFixture {
  public:
   TestWindow t;
-  Window1& w = *t.w;
-  Module1& m = *t.m;
+  MainWindow& w = *t.w;
+  EditorState& m = *t.m;
 
   PresetFixture() {
     // Titles of our own, so the tests do not lean on the default image.

@@ -245,7 +245,7 @@ TEST(PresetTitleCodec, StoresPrintableCharactersOnly) {
 }
 
 TEST(PresetTitleCodec, ShowsOtherBytesAsSpaces) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   const uint8_t raw[16] = {0, 31, 32, 65, 125, 126, 127, 200, 255, 66, 67, 68, 69, 70, 71, 72};
   for (int i = 0; i < 16; ++i) m->SysExBuffer[12][kTitleByte + i] = raw[i];
   EXPECT_EQ(PresetTitle(*m, 12), QStringLiteral("   A}    BCDEFGH"));
@@ -274,7 +274,7 @@ TEST(PresetLines, PrefixByRow) {
 }
 
 TEST(PresetRows, OutOfRangeRowsAndSlotsAreNeitherReadNorWritten) {
-  auto m = std::make_unique<Module1>();
+  auto m = std::make_unique<EditorState>();
   for (auto& row : m->SysExBuffer) row.fill(7);
   const auto before = m->SysExBuffer;
   WritePc(*m, 361, 0, {1, 1, 1, 1});

@@ -21,8 +21,8 @@ namespace lz9 {
 class SongSetFixture : public ::testing::Test {
  protected:
   std::unique_ptr<TestWindow> t = std::make_unique<TestWindow>();
-  Window1& w = *t->w;
-  Module1& m = *t->m;
+  MainWindow& w = *t->w;
+  EditorState& m = *t->m;
 
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(CheckPageControls()); }
 

@@ -10,8 +10,8 @@ namespace {
 
 class SongSetRecords : public ::testing::Test {
  protected:
-  std::unique_ptr<Module1> owner = std::make_unique<Module1>();
-  Module1& m = *owner;
+  std::unique_ptr<EditorState> owner = std::make_unique<EditorState>();
+  EditorState& m = *owner;
 
   auto& Row(int row) { return m.SysExBuffer[row]; }
   void PutTitle(int row, int offset, const char* text) {

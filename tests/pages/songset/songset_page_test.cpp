@@ -470,14 +470,14 @@ TEST_F(SongSetPageTest, CopyTargetsFollowTheirSelectors) {
   struct Case {
     const char* box;
     const char* typed;
-    int64_t Module1::*target;
+    int64_t EditorState::*target;
     int64_t expected;
-  } cases[] = {{"SongCopy_CmbBox", " SONG 05", &Module1::SongCopy, 4},
-               {"SongCopy_CmbBox", " SONG 99", &Module1::SongCopy, 98},
-               {"SongCopy_CmbBox", "SONG 05", &Module1::SongCopy, 0},
-               {"SetCopy_CmbBox", " SET 40", &Module1::SetCopy, 39},
-               {"SetCopy_CmbBox", " SET 10", &Module1::SetCopy, 9},
-               {"SetCopy_CmbBox", "x", &Module1::SetCopy, 0}};
+  } cases[] = {{"SongCopy_CmbBox", " SONG 05", &EditorState::SongCopy, 4},
+               {"SongCopy_CmbBox", " SONG 99", &EditorState::SongCopy, 98},
+               {"SongCopy_CmbBox", "SONG 05", &EditorState::SongCopy, 0},
+               {"SetCopy_CmbBox", " SET 40", &EditorState::SetCopy, 39},
+               {"SetCopy_CmbBox", " SET 10", &EditorState::SetCopy, 9},
+               {"SetCopy_CmbBox", "x", &EditorState::SetCopy, 0}};
   for (const Case& c : cases) {
     m.*c.target = 17;
     UserTypeIn(c.box, c.typed);
@@ -642,7 +642,7 @@ TEST_F(SongSetPageTest, BrowsingARandomImageLeavesItAsItWas) {
   out.close();
   t->dialogs.openPaths = {path};
   t->dialogs.yesNoCancel = {Answer::No};  // the fixture's edits need no saving
-  w._FileOpen_Action();
+  w.FileOpen_Action();
   ASSERT_EQ(m.SysExBuffer[400][100], uint8_t(file[400 * 138 + 9 + 100])) << "the file was opened";
   const auto opened = m.SysExBuffer;
   for (int s = 0; s < 99; ++s) {

@@ -1,34 +1,34 @@
-#include "app/MenuBar1.h"
+#include "app/MainMenuBar.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace lz9 {
 
-MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
+MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
   setObjectName(QStringLiteral("MenuBar1"));
   // The menus live in the window on every platform, as the layout expects.
   setNativeMenuBar(false);
-  Untitled0();
-  Untitled1();
-  Untitled2();
+  AddFileMenu();
+  AddDumpLoadMenu();
+  AddHelpMenu();
 }
 
-QMenu* MenuBar1::AddMenu(const char* name, const char* text) {
+QMenu* MainMenuBar::AddMenu(const char* name, const char* text) {
   auto* menu = addMenu(QString::fromUtf8(text));
   menu->setObjectName(QString::fromUtf8(name));
   menu->menuAction()->setObjectName(QString::fromUtf8(name));
   return menu;
 }
 
-void MenuBar1::AddItem(QMenu* menu, const char* name, const char* text) {
+void MainMenuBar::AddItem(QMenu* menu, const char* name, const char* text) {
   QAction* item = QStringLiteral("-") == QString::fromUtf8(text)
                       ? menu->addSeparator()
                       : menu->addAction(QString::fromUtf8(text));
   item->setObjectName(QString::fromUtf8(name));
 }
 
-void MenuBar1::Untitled0() {
+void MainMenuBar::AddFileMenu() {
   QMenu* file = AddMenu("FileMenu", "File");
   AddItem(file, "FileNew", "New");
   AddItem(file, "FileOpen", "Open");
@@ -41,19 +41,19 @@ void MenuBar1::Untitled0() {
   Child("FileQuit")->setMenuRole(QAction::QuitRole);
 }
 
-void MenuBar1::Untitled1() {
+void MainMenuBar::AddDumpLoadMenu() {
   QMenu* data = AddMenu("DataMenu", "Dump/Load");
   AddItem(data, "DataDump", "DUMP (To LZ-9)");
   AddItem(data, "UntitledSeparator", "-");
   AddItem(data, "DataLoad", "LOAD (From LZ-9)");
 }
 
-void MenuBar1::Untitled2() {
+void MainMenuBar::AddHelpMenu() {
   QMenu* help = AddMenu("HelpMenu", "Help");
   AddItem(help, "HelpInfo", "Info");
 }
 
-QAction* MenuBar1::Child(const std::string& name) const {
+QAction* MainMenuBar::Child(const std::string& name) const {
   const QString n = QString::fromStdString(name);
   for (QAction* menu : actions()) {
     if (menu->objectName() == n) return menu;

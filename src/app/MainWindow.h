@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "app/Dialogs.h"
-#include "image/Module1.h"
+#include "image/EditorState.h"
 #include "midi/MidiSystem.h"
 #include "ui/layout/ControlHost.h"
 
@@ -34,8 +34,8 @@ class LoopOrderPage;
 class GlobalPage;
 class SongSetPage;
 class MidiCommands;
-class MenuBar1;
-class Window5;
+class MainMenuBar;
+class InfoWindow;
 
 // Wraps a page's handler so that no exception leaves the event; the handler's
 // own result is always false (the event's default handling goes on).
@@ -50,24 +50,24 @@ std::function<bool(const ControlEvent&)> NoThrowHandler(F f) {
   };
 }
 
-class Window1 : public QMainWindow, public ControlHost {
+class MainWindow : public QMainWindow, public ControlHost {
   Q_OBJECT
 
  public:
   using Handler = std::function<bool(const ControlEvent&)>;
 
   // Builds the window: Layout, CreateControls, AddMenuHandlers, Event_Open.
-  Window1(Module1& m, Dialogs& dialogs, MidiSystem& midi, QWidget* parent = nullptr);
-  ~Window1() override;
+  MainWindow(EditorState& m, Dialogs& dialogs, MidiSystem& midi, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  Module1& M;
+  EditorState& M;
   Dialogs& dialogs;
   MidiSystem& midi;
 
   // ControlHost
   QWidget* ContentArea() override { return content_; }
-  void _AddControl(const std::string& name, QWidget* control) override;
-  QWidget* _ControlByName(const std::string& name) const override;
+  void AddControl(const std::string& name, QWidget* control) override;
+  QWidget* ControlByName(const std::string& name) const override;
   bool Raise(const std::string& handler, const ControlEvent& event) override;
 
   // Handlers by name (control name + "_" + event). Installing a handler
@@ -117,16 +117,16 @@ class Window1 : public QMainWindow, public ControlHost {
 
   // Menu commands by item name ("FileNew", ...). RunMenuCommand returns the
   // command's result, false for an unknown name; no exception leaves it.
-  void _AddMenuHandler(const std::string& item, std::function<bool()> handler);
+  void AddMenuHandler(const std::string& item, std::function<bool()> handler);
   bool RunMenuCommand(const std::string& item);
-  MenuBar1* MenuBar() const { return menuBar_; }
+  MainMenuBar* MenuBar() const { return menuBar_; }
   QAction* MenuItem(const std::string& item) const;
 
   // File commands. Each action returns true whenever it ran to its end.
-  bool _FileNew_Action();
-  bool _FileOpen_Action();
-  bool _FileSaveAs_Action();
-  bool _HelpInfo_Action();
+  bool FileNew_Action();
+  bool FileOpen_Action();
+  bool FileSaveAs_Action();
+  bool HelpInfo_Action();
   void MenuNew();
   void MenuOpen();
   // True when the file was written; false when cancelled or failed (a failure
@@ -141,7 +141,7 @@ class Window1 : public QMainWindow, public ControlHost {
   void TakeTypedText();
 
   // The open INFO window, or nullptr.
-  Window5* InfoWindow() const;
+  InfoWindow* OpenInfo() const;
 
  signals:
   // The window agreed to close: the program is to end.
@@ -151,15 +151,15 @@ class Window1 : public QMainWindow, public ControlHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CreateControlsStep(int step);  // _CreateControls0 .. _CreateControls15
+  void CreateControlsStep(int step);  // CreateControls0 .. CreateControls15
 
   QWidget* content_ = nullptr;
   std::unordered_map<std::string, QWidget*> controls_;
   std::unordered_map<std::string, Handler> handlers_;
   std::set<const void*> tabLocks_;
   std::unordered_map<std::string, std::function<bool()>> menuHandlers_;
-  MenuBar1* menuBar_ = nullptr;
-  QPointer<Window5> info_;
+  MainMenuBar* menuBar_ = nullptr;
+  QPointer<InfoWindow> info_;
   bool closing_ = false;  // inside closeEvent: a quit during its question must not ask again
 
   std::unique_ptr<PresetPage> preset_;

@@ -1,4 +1,4 @@
-#include "app/Window1.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,10 +16,10 @@
 #include <cstdio>
 
 #include "app/Common.h"
-#include "app/MenuBar1.h"
+#include "app/MainMenuBar.h"
 #include "app/MidiDeviceList.h"
 #include "app/Pictures.h"
-#include "app/Window5.h"
+#include "app/InfoWindow.h"
 #include "image/DeviceImage.h"
 #include "midi/MidiCommands.h"
 #include "pages/global/GlobalPage.h"
@@ -33,7 +33,7 @@
 
 namespace lz9 {
 
-Window1::Window1(Module1& m, Dialogs& d, MidiSystem& midiSystem, QWidget* parent)
+MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidget* parent)
     : QMainWindow(parent), M(m), dialogs(d), midi(midiSystem) {
   preset_ = std::make_unique<PresetPage>(*this);
   loopOrder_ = std::make_unique<LoopOrderPage>(*this);
@@ -46,7 +46,7 @@ Window1::Window1(Module1& m, Dialogs& d, MidiSystem& midiSystem, QWidget* parent
   Event_Open();
 }
 
-Window1::~Window1() {
+MainWindow::~MainWindow() {
   // The INFO window is a child; it must go while the lock set still exists.
   if (info_) {
     info_->disconnect(this);
@@ -54,8 +54,9 @@ Window1::~Window1() {
   }
 }
 
-void Window1::Layout() {
-  menuBar_ = new MenuBar1(this);
+void MainWindow::Layout() {
+  setObjectName(QStringLiteral("Window1"));
+  menuBar_ = new MainMenuBar(this);
   setMenuBar(menuBar_);
   setWindowTitle(QStringLiteral("ZOV LZ-9 Editor V1.40"));
   content_ = new QWidget(this);
@@ -69,31 +70,31 @@ void Window1::Layout() {
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
 }
 
-void Window1::CreateControls() {
+void MainWindow::CreateControls() {
   for (int step = 0; step <= 15; ++step) CreateControlsStep(step);
   ApplyTabOrder(*this, ControlTable());
 }
 
-void Window1::CreateControlsStep(int step) {
+void MainWindow::CreateControlsStep(int step) {
   const int first = 30 * step + 1;
   CreateControlRange(*this, ControlTable(), first, std::min(first + 29, 475));
 }
 
-void Window1::AddMenuHandlers() {
-  _AddMenuHandler("FileOpen", [this] { return _FileOpen_Action(); });
-  _AddMenuHandler("FileSaveAs", [this] { return _FileSaveAs_Action(); });
-  _AddMenuHandler("DataDump", [this] { return Midi()._DataDump_Action(); });
-  _AddMenuHandler("DataLoad", [this] { return Midi()._DataLoad_Action(); });
-  _AddMenuHandler("FileNew", [this] { return _FileNew_Action(); });
-  _AddMenuHandler("FileUpdate", [this] { return Midi()._FileUpdate_Action(); });
-  _AddMenuHandler("HelpInfo", [this] { return _HelpInfo_Action(); });
+void MainWindow::AddMenuHandlers() {
+  AddMenuHandler("FileOpen", [this] { return FileOpen_Action(); });
+  AddMenuHandler("FileSaveAs", [this] { return FileSaveAs_Action(); });
+  AddMenuHandler("DataDump", [this] { return Midi().DataDump_Action(); });
+  AddMenuHandler("DataLoad", [this] { return Midi().DataLoad_Action(); });
+  AddMenuHandler("FileNew", [this] { return FileNew_Action(); });
+  AddMenuHandler("FileUpdate", [this] { return Midi().FileUpdate_Action(); });
+  AddMenuHandler("HelpInfo", [this] { return HelpInfo_Action(); });
   // Quitting goes through the window's close, which asks about unsaved edits.
   if (QAction* quit = MenuItem("FileQuit")) {
     connect(quit, &QAction::triggered, this, [this] { close(); });
   }
 }
 
-void Window1::_AddMenuHandler(const std::string& item, std::function<bool()> handler) {
+void MainWindow::AddMenuHandler(const std::string& item, std::function<bool()> handler) {
   const bool known = menuHandlers_.count(item) != 0;
   menuHandlers_[item] = std::move(handler);
   if (known) return;
@@ -102,7 +103,7 @@ void Window1::_AddMenuHandler(const std::string& item, std::function<bool()> han
   }
 }
 
-bool Window1::RunMenuCommand(const std::string& item) {
+bool MainWindow::RunMenuCommand(const std::string& item) {
   auto it = menuHandlers_.find(item);
   if (it == menuHandlers_.end() || !it->second) return false;
   try {
@@ -116,11 +117,11 @@ bool Window1::RunMenuCommand(const std::string& item) {
   return false;
 }
 
-QAction* Window1::MenuItem(const std::string& item) const {
+QAction* MainWindow::MenuItem(const std::string& item) const {
   return menuBar_ ? menuBar_->Child(item) : nullptr;
 }
 
-void Window1::Event_Open() {
+void MainWindow::Event_Open() {
   BuildControlTables();
   SetShellPictures();
   CreateListRows();
@@ -134,12 +135,12 @@ void Window1::Event_Open() {
   CopyTargetReset();
 }
 
-void Window1::SetShellPictures() {
+void MainWindow::SetShellPictures() {
   if (auto* c = CanvasControl("Canvas2")) c->SetBackdrop(GetPicture("Editor"));
   if (auto* c = CanvasControl("Canvas1")) c->SetBackdrop(GetPicture("Guitar"));
 }
 
-void Window1::CreateListRows() {
+void MainWindow::CreateListRows() {
   auto addRows = [](QListWidget* list, int rows) {
     if (!list) return;
     const QSignalBlocker block(list);
@@ -154,7 +155,7 @@ void Window1::CreateListRows() {
   addRows(ListBox("List_SongInSet"), 40);
 }
 
-void Window1::ListMidiDevices() {
+void MainWindow::ListMidiDevices() {
   const MidiDeviceRows rows = ListMidiDeviceRows(midi, M);
   auto fill = [](QComboBox* popup, const std::vector<std::string>& names) {
     if (!popup) return;
@@ -166,7 +167,7 @@ void Window1::ListMidiDevices() {
   fill(ComboBox("ChooseMidiOut_PopMenu"), rows.outputs);
 }
 
-void Window1::CopyTargetReset() {
+void MainWindow::CopyTargetReset() {
   SelectItem(ComboBox("PresetCopy_CmbBox"), 0);
   SelectItem(ComboBox("SongCopy_CmbBox"), 0);
   SelectItem(ComboBox("SetCopy_CmbBox"), 0);
@@ -175,13 +176,13 @@ void Window1::CopyTargetReset() {
   M.SetCopy = 0;
 }
 
-Window5* Window1::InfoWindow() const { return info_.data(); }
+InfoWindow* MainWindow::OpenInfo() const { return info_.data(); }
 
-bool Window1::_HelpInfo_Action() {
+bool MainWindow::HelpInfo_Action() {
   if (!info_) {
-    info_ = new Window5(this);
+    info_ = new InfoWindow(this);
     const void* owner = info_.data();
-    connect(info_.data(), &Window5::closed, this, [this, owner] {
+    connect(info_.data(), &InfoWindow::closed, this, [this, owner] {
       // A closing INFO window is deleted later; the next "Info" makes a new one.
       if (info_.data() == owner) info_ = nullptr;
       UnlockTabPanel(owner);
@@ -194,9 +195,9 @@ bool Window1::_HelpInfo_Action() {
   return true;
 }
 
-void Window1::TakeTypedText() { TypedTextCommit::CommitFocused(this); }
+void MainWindow::TakeTypedText() { TypedTextCommit::CommitFocused(this); }
 
-void Window1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (closing_) {
     event->ignore();
     return;
@@ -222,7 +223,7 @@ void Window1::closeEvent(QCloseEvent* event) {
   emit quitAccepted();
 }
 
-void Window1::InitialDisplay() {
+void MainWindow::InitialDisplay() {
   M.PresetNumber = 0;
   M.SongNumber = 0;
   M.SetNumber = 0;
@@ -233,20 +234,20 @@ void Window1::InitialDisplay() {
   preset_->DisplayPresetComboBox();
   loopOrder_->RedisplayFromImage();
   global_->DisplayGlobalComboBox();
-  global_->DisplayUtiliity();
+  global_->DisplayUtility();
   songSet_->DisplaySongSetLists();
   songSet_->DisplayPresetInSong();
   songSet_->DisplaySongInSet();
 }
 
-void Window1::_AddControl(const std::string& name, QWidget* control) { controls_[name] = control; }
+void MainWindow::AddControl(const std::string& name, QWidget* control) { controls_[name] = control; }
 
-QWidget* Window1::_ControlByName(const std::string& name) const {
+QWidget* MainWindow::ControlByName(const std::string& name) const {
   auto it = controls_.find(name);
   return it == controls_.end() ? nullptr : it->second;
 }
 
-bool Window1::Raise(const std::string& handler, const ControlEvent& event) {
+bool MainWindow::Raise(const std::string& handler, const ControlEvent& event) {
   auto it = handlers_.find(handler);
   if (it == handlers_.end() || !it->second) return false;
   // A handler's failure ends that event only; the editor goes on.
@@ -260,7 +261,7 @@ bool Window1::Raise(const std::string& handler, const ControlEvent& event) {
   return false;
 }
 
-void Window1::SetHandler(const std::string& name, Handler handler) {
+void MainWindow::SetHandler(const std::string& name, Handler handler) {
   handlers_[name] = std::move(handler);
 }
 
@@ -268,28 +269,28 @@ namespace {
 
 // The control of that name when it is of kind T.
 template <typename T>
-T* Find(const Window1& w, const std::string& name) {
-  return qobject_cast<T*>(w._ControlByName(name));
+T* Find(const MainWindow& w, const std::string& name) {
+  return qobject_cast<T*>(w.ControlByName(name));
 }
 
 }  // namespace
 
-QTabWidget* Window1::TabPanel(const std::string& n) const { return Find<QTabWidget>(*this, n); }
-QGroupBox* Window1::GroupBox(const std::string& n) const { return Find<QGroupBox>(*this, n); }
-QLabel* Window1::Label(const std::string& n) const { return Find<QLabel>(*this, n); }
-QLineEdit* Window1::TextField(const std::string& n) const { return Find<QLineEdit>(*this, n); }
-QComboBox* Window1::ComboBox(const std::string& n) const { return Find<QComboBox>(*this, n); }
-QCheckBox* Window1::CheckBox(const std::string& n) const { return Find<QCheckBox>(*this, n); }
-QListWidget* Window1::ListBox(const std::string& n) const { return Find<QListWidget>(*this, n); }
-QPushButton* Window1::PushButton(const std::string& n) const { return Find<QPushButton>(*this, n); }
-Canvas* Window1::CanvasControl(const std::string& n) const { return Find<Canvas>(*this, n); }
+QTabWidget* MainWindow::TabPanel(const std::string& n) const { return Find<QTabWidget>(*this, n); }
+QGroupBox* MainWindow::GroupBox(const std::string& n) const { return Find<QGroupBox>(*this, n); }
+QLabel* MainWindow::Label(const std::string& n) const { return Find<QLabel>(*this, n); }
+QLineEdit* MainWindow::TextField(const std::string& n) const { return Find<QLineEdit>(*this, n); }
+QComboBox* MainWindow::ComboBox(const std::string& n) const { return Find<QComboBox>(*this, n); }
+QCheckBox* MainWindow::CheckBox(const std::string& n) const { return Find<QCheckBox>(*this, n); }
+QListWidget* MainWindow::ListBox(const std::string& n) const { return Find<QListWidget>(*this, n); }
+QPushButton* MainWindow::PushButton(const std::string& n) const { return Find<QPushButton>(*this, n); }
+Canvas* MainWindow::CanvasControl(const std::string& n) const { return Find<Canvas>(*this, n); }
 
-void Window1::LockTabPanel(const void* owner) {
+void MainWindow::LockTabPanel(const void* owner) {
   tabLocks_.insert(owner);
   if (auto* t = TabPanel("TabPanel1")) t->setEnabled(false);
 }
 
-void Window1::UnlockTabPanel(const void* owner) {
+void MainWindow::UnlockTabPanel(const void* owner) {
   tabLocks_.erase(owner);
   if (tabLocks_.empty()) {
     if (auto* t = TabPanel("TabPanel1")) t->setEnabled(true);

@@ -9,11 +9,11 @@ class Canvas;
 
 namespace lz9 {
 
-class Window5 : public QWidget {
+class InfoWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Window5(QWidget* parent = nullptr);
+  explicit InfoWindow(QWidget* parent = nullptr);
 
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }

@@ -38,7 +38,7 @@ using FrameRows = std::array<std::array<uint8_t, kFrameBytes + 1>, kRows + 1>;
 
 }  // namespace lz9
 
-struct Module1 {
+struct EditorState {
   // Device image and baseline (rows 0..511, bytes 0..127 used).
   lz9::ImageRows SysExBuffer{};
   lz9::ImageRows SysExBufferOld{};

@@ -11,19 +11,19 @@ class QMenu;
 
 namespace lz9 {
 
-class MenuBar1 : public QMenuBar {
+class MainMenuBar : public QMenuBar {
   Q_OBJECT
 
  public:
-  explicit MenuBar1(QWidget* parent = nullptr);
+  explicit MainMenuBar(QWidget* parent = nullptr);
 
   // The menu or item of that name, nullptr when none.
   QAction* Child(const std::string& name) const;
 
  private:
-  void Untitled0();  // File
-  void Untitled1();  // Dump/Load
-  void Untitled2();  // Help
+  void AddFileMenu();  // File
+  void AddDumpLoadMenu();  // Dump/Load
+  void AddHelpMenu();  // Help
   QMenu* AddMenu(const char* name, const char* text);
   void AddItem(QMenu* menu, const char* name, const char* text);
 };

@@ -1,4 +1,4 @@
-#include "app/Window5.h"
+#include "app/InfoWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,14 +28,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 }  // namespace
 
-Window5::Window5(QWidget* parent) : QWidget(parent, Qt::Window) {
+InfoWindow::InfoWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   Layout();
   CreateControls();
   Event_Open();
 }
 
-void Window5::Layout() {
+void InfoWindow::Layout() {
   setObjectName(QStringLiteral("Window5"));
   setWindowTitle(QStringLiteral("INFO"));
   setFixedSize(400, 180);
@@ -43,7 +43,7 @@ void Window5::Layout() {
                  ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
 }
 
-void Window5::CreateControls() {
+void InfoWindow::CreateControls() {
   label1_ =
       MakeLabel(this, "Label1", QStringLiteral("ZOV LZ-9 EDITOR"), {171, 25, 199, 31}, 20, true);
   label2_ =
@@ -59,9 +59,9 @@ void Window5::CreateControls() {
   canvas1_->setGeometry(58, 36, 80, 80);
 }
 
-void Window5::Event_Open() { canvas1_->SetBackdrop(GetPicture("Lz9Logo")); }
+void InfoWindow::Event_Open() { canvas1_->SetBackdrop(GetPicture("Lz9Logo")); }
 
-void Window5::closeEvent(QCloseEvent* event) {
+void InfoWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   emit closed();
 }
