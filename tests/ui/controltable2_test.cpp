@@ -2,6 +2,7 @@
 // group, the MIDI band and the window-level port choosers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <ostream>
 #include <set>
@@ -33,7 +34,12 @@ std::vector<std::string> Split(const std::string& s) {
   return out;
 }
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+  // Formatted in one step: g++ 12 at -O3 reports a false -Wrestrict for "0" + to_string(n).
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
 
 struct Rect {
   int left, top, width, height;
