@@ -223,8 +223,8 @@ void EditPreset(long long row, const uint8_t* e, const uint8_t* rest, size_t res
       const bool wide = (b & 1) != 0;
       const QString text = TitleText(rest, n, wide);
       lz9::WriteTitle(m, row, text);
-      CheckTitleBytes(row, lz9::kTitleByte, text, wide);
-      Allow(row, lz9::kTitleByte, 16, "a title edit");
+      CheckTitleBytes(row, lz9::kPresetTitleByte, text, wide);
+      Allow(row, lz9::kPresetTitleByte, 16, "a title edit");
       break;
     }
     default: {  // slots and rows that do not exist read as nothing and take nothing

@@ -7,25 +7,11 @@
 #include "app/ItemLists.h"
 #include "app/Pictures.h"
 #include "app/MainWindow.h"
+#include "image/Switches.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {
 namespace {
-
-// Switch order of the preset's switch bytes.
-const char* const kSwitches[26] = {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9",
-                                   "VL", "F1", "F2", "F3", "F4", "OL", "OR", "B1", "B2",
-                                   "B3", "C1", "C2", "C3", "C4", "C5", "C6", "C7"};
-
-// Sources of the global table, in the byte order of its row: the pedal comes
-// before MT although MT stands above it on screen.
-const char* const kGlobalSources[28] = {
-    "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "VL", "F1", "F2", "F3",   "F4",
-    "OL", "OR", "B1", "B2", "B3", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "Xpdl", "MT"};
-
-// Loop elements of the tile pictures.
-const char* const kLoopElements[11] = {"L1", "L2", "L3", "L4", "L5", "L6",
-                                       "L7", "L8", "L9", "VL", "B3"};
 
 QString Two(int v) { return QString::asprintf("%02d", v); }
 
@@ -51,19 +37,20 @@ void MainWindow::BuildControlTables() {
     };
   };
   auto global = [](const char* field) {
-    return [field](int g) { return std::string("Cc") + kGlobalSources[g] + field + "_CmbBox"; };
+    return [field](int g) { return std::string("Cc") + kGlobalSourceNames[g] + field + "_CmbBox"; };
   };
   auto pictures = [](const char* suffix) {
-    std::vector<const Picture*> t(11);
-    for (int e = 0; e < 11; ++e) t[e] = GetPicture(std::string(kLoopElements[e]) + suffix);
+    std::vector<const Picture*> t(kLoopCount);
+    for (int e = 0; e < kLoopCount; ++e)
+      t[e] = GetPicture(std::string(kLoopElementNames[e]) + suffix);
     return t;
   };
 
   M.SelectLp_PicBox = canvases("Order");
   M.SelectSg_PicBox = canvases("Signal");
   {
-    std::vector<QCheckBox*> t(26);
-    for (int i = 0; i < 26; ++i) t[i] = CheckBox(std::string(kSwitches[i]) + "ChkBox");
+    std::vector<QCheckBox*> t(kSwitchCount);
+    for (int i = 0; i < kSwitchCount; ++i) t[i] = CheckBox(std::string(kSwitchNames[i]) + "ChkBox");
     M.SelectIa_ChkBox = std::move(t);
   }
   M.SelectPcCh_CmbBox = combos(8, slot("Pc", "Ch"));
@@ -79,10 +66,10 @@ void MainWindow::BuildControlTables() {
   });
   M.SelectBpmP_CmbBox =
       combos(2, [](int k) { return std::string(k == 0 ? "BpmPSel_CmbBox" : "BpmPBpm_CmbBox"); });
-  M.SelectGCcCh_CmbBox = combos(28, global("Ch"));
-  M.SelectGCcNum_CmbBox = combos(28, global("Num"));
-  M.SelectGCcVOn_CmbBox = combos(28, global("VOn"));
-  M.SelectGCcVOff_CmbBox = combos(28, global("VOff"));
+  M.SelectGCcCh_CmbBox = combos(kGlobalSources, global("Ch"));
+  M.SelectGCcNum_CmbBox = combos(kGlobalSources, global("Num"));
+  M.SelectGCcVOn_CmbBox = combos(kGlobalSources, global("VOn"));
+  M.SelectGCcVOff_CmbBox = combos(kGlobalSources, global("VOff"));
   M.SelectUtilMenu_CmbBox = combos(19, [](int k) { return std::string(UtilitySelectorName(k)); });
   M.SelectLp_Image = pictures("");
   M.SelectLpS_Image = pictures("S");

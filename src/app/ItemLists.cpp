@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/MainWindow.h"
+#include "image/Switches.h"
 
 namespace lz9 {
 namespace {
@@ -192,11 +193,11 @@ void MainWindow::InitialComboBox() {
   AssignItems(At(M.SelectXpdlP_CmbBox, 5), model(ItemList::PedalBegin));
   byName("BpmPBpm_CmbBox", ItemList::PresetTempo);
 
-  // The pedal row (26) has no "OFF" for its maximum and minimum.
-  for (size_t g = 0; g < 28; ++g) {
+  // The pedal row has no "OFF" for its maximum and minimum.
+  for (size_t g = 0; g < kGlobalSources; ++g) {
     AssignItems(At(M.SelectGCcCh_CmbBox, g), model(ItemList::Channel));
     AssignItems(At(M.SelectGCcNum_CmbBox, g), model(ItemList::ValueOff));
-    const ItemList values = g == 26 ? ItemList::Value : ItemList::ValueOff;
+    const ItemList values = g == kXpdlSource ? ItemList::Value : ItemList::ValueOff;
     AssignItems(At(M.SelectGCcVOn_CmbBox, g), model(values));
     AssignItems(At(M.SelectGCcVOff_CmbBox, g), model(values));
   }

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "image/DeviceImage.h"
+#include "image/RecordLayout.h"
+#include "image/Switches.h"
 #include "image/SysExFrame.h"
 
 namespace lz9 {
@@ -22,14 +24,12 @@ constexpr std::array<uint8_t, 48> kPresetHead = {
     1,  48, 0,  127, 0,  0,                       // 40..45 pedal
     2,  120};                                     // 46..47 tempo
 
-constexpr std::array<uint8_t, 8> kSongStep = {0, 0, 1, 83, 0, 0, 0, 0};
+constexpr std::array<uint8_t, kSongStepBytes> kSongStep = {0, 0, 1, 83, 0, 0, 0, 0};
 constexpr std::array<uint8_t, 8> kUtilityHead = {0, 1, 0, 59, 1, 1, 0, 9};
 
-constexpr int kTitle = 104;     // preset title, row bytes
-constexpr int kSongTitle = 48;  // song title, row bytes
-constexpr int kPcFlags = 48;
-constexpr int kPcProgram = 72;
-constexpr int kCcFlags = 80;
+constexpr int kPcFlags = kPcBase[0];
+constexpr int kPcProgram = kPcBase[3];
+constexpr int kCcFlags = kCcBase[0];
 
 void CopyText(RowBytes& row, int at, const char* text) {
   for (int k = 0; k < kTitleLength; ++k) row[at + k] = static_cast<uint8_t>(text[k]);
@@ -46,7 +46,7 @@ RowBytes PresetRow(int r) {
   }
   for (int slot = 0; slot < 8; ++slot) row[kCcFlags + slot] = 16;
   if (r == kGlobalPresetRow) {
-    CopyText(row, kTitle, "   Global Preset");
+    CopyText(row, kPresetTitleByte, "   Global Preset");
   } else {
     const int bank = r / 6 + 1;
     const int preset = r % 6 + 1;
@@ -54,7 +54,7 @@ RowBytes PresetRow(int r) {
     title[6] = static_cast<char>('0' + bank / 10);
     title[7] = static_cast<char>('0' + bank % 10);
     title[15] = static_cast<char>('0' + preset);
-    CopyText(row, kTitle, title);
+    CopyText(row, kPresetTitleByte, title);
   }
   return row;
 }
@@ -62,12 +62,12 @@ RowBytes PresetRow(int r) {
 RowBytes SongRow(int r) {
   RowBytes row{};
   for (int step = 0; step < 6; ++step)
-    for (int k = 0; k < 8; ++k) row[step * 8 + k] = kSongStep[k];
+    for (int k = 0; k < kSongStepBytes; ++k) row[step * kSongStepBytes + k] = kSongStep[k];
   const int song = r - kGlobalPresetRow;
   char title[kTitleLength + 1] = "         Song 00";
   title[14] = static_cast<char>('0' + song / 10);
   title[15] = static_cast<char>('0' + song % 10);
-  CopyText(row, kSongTitle, title);
+  CopyText(row, kSongTitleByte, title);
   return row;
 }
 
@@ -80,9 +80,9 @@ RowBytes SetRow() {
 
 RowBytes GlobalRow() {
   RowBytes row{};
-  for (int g = 0; g < 28; ++g) {
-    row[4 * g] = 16;
-    row[4 * g + 2] = 127;
+  for (int g = 0; g < kGlobalSources; ++g) {
+    row[kGlobalSourceBytes * g] = 16;
+    row[kGlobalSourceBytes * g + 2] = 127;
   }
   return row;
 }

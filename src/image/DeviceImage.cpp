@@ -7,11 +7,9 @@
 namespace lz9 {
 namespace {
 
-// Values outside 32..125 cannot be shown or typed in a title; they read as spaces.
+// Values that cannot be shown or typed in a title read as spaces.
 void CleanTitle(uint8_t* title) {
-  for (int k = 0; k < kTitleLength; ++k) {
-    if (title[k] <= 31 || title[k] >= 126) title[k] = 32;
-  }
+  for (int k = 0; k < kTitleLength; ++k) title[k] = TitleByte(title[k]);
 }
 
 bool FrameIsValid(const uint8_t* frame, int f) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "image/EditorState.h"
+#include "image/RecordLayout.h"
 
 namespace lz9 {
 
@@ -19,10 +20,8 @@ inline constexpr int kFrameData = 9;     // row byte k sits at frame byte 9 + k
 inline constexpr int kFrameLast = kFrameBytes - 1;
 
 // Title areas, in frame bytes, that a loaded stream has cleaned.
-inline constexpr int kPresetTitleFirst = kFrameData + 104;  // preset rows 0..360
-inline constexpr int kSongTitleFirst = kFrameData + 48;     // song rows 361..459
-inline constexpr int kTitleLength = 16;
-inline constexpr int kLastSongRow = kFirstSetRow - 1;
+inline constexpr int kPresetTitleFirst = kFrameData + kPresetTitleByte;  // preset rows 0..360
+inline constexpr int kSongTitleFirst = kFrameData + kSongTitleByte;      // song rows 361..459
 
 // Writes a frame of row `row` carrying the 128 bytes of `rowBytes`.
 // `frame` must have room for kFrameBytes bytes; `row` lies in 0..511.

@@ -4,9 +4,6 @@ namespace lz9 {
 
 namespace {
 
-constexpr std::array<const char*, kGlobalSources> kSourceNames{
-    "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "VL", "F1", "F2", "F3",   "F4",
-    "OL", "OR", "B1", "B2", "B3", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "Xpdl", "MT"};
 constexpr std::array<const char*, kGlobalFields> kFieldNames{"Ch", "Num", "VOn", "VOff"};
 
 constexpr uint8_t kChannelBits = 0x0F;
@@ -23,7 +20,9 @@ bool InGlobalRow(int source) { return source >= 0 && source < kGlobalSources; }
 
 }  // namespace
 
-const char* GlobalSourceName(int source) { return InGlobalRow(source) ? kSourceNames[source] : ""; }
+const char* GlobalSourceName(int source) {
+  return InGlobalRow(source) ? kGlobalSourceNames[source] : "";
+}
 
 const char* GlobalFieldName(int field) {
   return field >= 0 && field < kGlobalFields ? kFieldNames[field] : "";
@@ -94,13 +93,15 @@ GlobalCcBytes EditGlobalCc(const GlobalCcBytes& stored, int field, int64_t item)
 GlobalCcBytes ReadGlobalCc(const EditorState& m, int source) {
   GlobalCcBytes b{};
   if (!InGlobalRow(source)) return b;
-  for (int f = 0; f < kGlobalFields; ++f) b[f] = m.SysExBuffer[kGlobalRow][4 * source + f];
+  for (int f = 0; f < kGlobalFields; ++f)
+    b[f] = m.SysExBuffer[kGlobalRow][kGlobalSourceBytes * source + f];
   return b;
 }
 
 void WriteGlobalCc(EditorState& m, int source, const GlobalCcBytes& bytes) {
   if (!InGlobalRow(source)) return;
-  for (int f = 0; f < kGlobalFields; ++f) m.SysExBuffer[kGlobalRow][4 * source + f] = bytes[f];
+  for (int f = 0; f < kGlobalFields; ++f)
+    m.SysExBuffer[kGlobalRow][kGlobalSourceBytes * source + f] = bytes[f];
 }
 
 int UtilityItemCount(int setting) {

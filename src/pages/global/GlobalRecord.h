@@ -7,17 +7,13 @@
 #include <cstdint>
 
 #include "image/EditorState.h"
+#include "image/RecordLayout.h"
+#include "image/Switches.h"
 
 namespace lz9 {
 
-// Sources of the global table, in the byte order of row 510: the 26 preset
-// switches, then the pedal and MT.
-inline constexpr int kGlobalSources = 28;
-inline constexpr int kGlobalFields = 4;  // 0 channel, 1 number, 2 value on, 3 value off
-inline constexpr int kXpdlSource = 26;
-inline constexpr int kMtSource = 27;
-inline constexpr int kMidiInChByte = 120;
-inline constexpr int kMidiOutThruByte = 121;
+// Fields of a global source, one byte each: 0 channel, 1 number, 2 value on, 3 value off.
+inline constexpr int kGlobalFields = kGlobalSourceBytes;
 
 inline constexpr int kUtilitySettings = 19;
 inline constexpr int kLp8ReturnSetting = 12;

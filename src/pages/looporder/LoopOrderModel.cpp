@@ -198,10 +198,8 @@ std::vector<std::string> WirePictureSetNames(int64_t lineStatus) {
 }
 
 std::string TileName(int64_t e, TileForm form) {
-  static const char* const kLoops[] = {"L1", "L2", "L3", "L4", "L5", "L6",
-                                       "L7", "L8", "L9", "VL", "B3"};
-  if (e < 0 || e > 10) return {};
-  std::string name = kLoops[e];
+  if (e < 0 || e >= kLoopCount) return {};
+  std::string name = kLoopElementNames[e];
   switch (form) {
     case TileForm::Plain:
       return name;

@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "image/EditorState.h"
+#include "image/RecordLayout.h"
+#include "image/Switches.h"
 
 namespace lz9 {
 
-// Slot codes: low nibble 0..10 a loop (L1..L9, VL, B3), 11 a free mixer input,
+// Slot codes: low nibble 0..10 a loop (kLoopElementNames), 11 a free mixer input,
 // 12 the end of the main line, 15 no mixer; +16 spill-over, +96 mixer.
-inline constexpr int64_t kLoopCount = 11;
 inline constexpr int64_t kFreeInput = 11;
 inline constexpr int64_t kEndMark = 12;
 inline constexpr int64_t kNoMixer = 15;
 inline constexpr int64_t kSpillFlag = 16;
 inline constexpr int64_t kMixFlag = 96;
-inline constexpr int kMainLineByte = 8;  // bytes 8..18 of a preset row
-inline constexpr int kMixLineByte = 20;  // bytes 20..30
 inline constexpr int kSentinelColumn = 12;
 
 // Array bounds are inclusive upper bounds (a bound N gives 0..N), as in EditorState.

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/Pictures.h"
+#include "image/Switches.h"
 
 namespace lz9 {
 
@@ -172,9 +173,7 @@ int HexDigit(char c) {
 }  // namespace
 
 QPixmap DrawLoopOrderPicture(const std::string& name) {
-  static const char* const kLoops[] = {"L1", "L2", "L3", "L4", "L5", "L6",
-                                       "L7", "L8", "L9", "VL", "B3"};
-  for (const char* loop : kLoops) {
+  for (const char* loop : kLoopElementNames) {
     const std::string base = loop;
     if (name.compare(0, base.size(), base) != 0) continue;
     const std::string suffix = name.substr(base.size());

@@ -19,9 +19,6 @@ namespace lz9 {
 
 namespace {
 
-constexpr std::array<const char*, kSwitchCount> kSwitchNames{
-    "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "VL", "F1", "F2", "F3",
-    "F4", "OL", "OR", "B1", "B2", "B3", "C1", "C2", "C3", "C4", "C5", "C6", "C7"};
 constexpr std::array<const char*, 4> kPcFields{"Ch", "Msb", "Lsb", "Num"};
 constexpr std::array<const char*, 3> kCcFields{"Ch", "Num", "Val"};
 constexpr std::array<const char*, 6> kXpdlFields{"Sel", "Ch", "Num", "Max", "Min", "Beg"};

@@ -6,11 +6,6 @@ namespace lz9 {
 
 namespace {
 
-constexpr std::array<int, 4> kPcBase{48, 56, 64, 72};
-constexpr std::array<int, 3> kCcBase{80, 88, 96};
-constexpr int kXpdlByte = 40;
-constexpr int kBpmByte = 46;
-
 // Bits of each slot byte owned by each field (see EditPc).
 constexpr std::array<PcBytes, 4> kPcOwned{
     {{0x8F, 0, 0, 0}, {0x10, 0xFF, 0, 0}, {0x20, 0, 0xFF, 0}, {0x40, 0, 0, 0xFF}}};
@@ -233,12 +228,12 @@ std::array<uint8_t, kTitleLength> EncodeTitle(const QString& text) { return Titl
 void WriteTitle(EditorState& m, long long row, const QString& text) {
   if (!IsPresetRow(row)) return;
   const auto bytes = EncodeTitle(text);
-  for (int i = 0; i < kTitleLength; ++i) m.SysExBuffer[row][kTitleByte + i] = bytes[i];
+  for (int i = 0; i < kTitleLength; ++i) m.SysExBuffer[row][kPresetTitleByte + i] = bytes[i];
 }
 
 QString PresetTitle(const EditorState& m, long long row) {
   if (!IsPresetRow(row)) return QString();
-  return TitleChars(m, row, kTitleByte);
+  return TitleChars(m, row, kPresetTitleByte);
 }
 
 QString PresetLine(long long row, const QString& title) {

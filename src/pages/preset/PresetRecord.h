@@ -9,12 +9,10 @@
 #include <cstdint>
 
 #include "image/EditorState.h"
+#include "image/RecordLayout.h"
+#include "image/Switches.h"
 
 namespace lz9 {
-
-inline constexpr int kLastPresetRow = 360;  // rows 0..359 presets, 360 the global preset
-inline constexpr int kTitleByte = 104;
-inline constexpr int kTitleLength = 16;
 
 // Item indices of the entries that have them.
 inline constexpr int64_t kOffItem = 128;    // "OFF" of the number lists
@@ -24,8 +22,7 @@ inline constexpr int64_t kTempoOff = 210;   // the tempo value that "OFF" stands
 
 inline bool IsPresetRow(long long row) { return row >= 0 && row <= kLastPresetRow; }
 
-// Switches, in switch order L1..L9, VL, F1..F4, OL, OR, B1..B3, C1..C7.
-inline constexpr int kSwitchCount = 26;
+// Switches, in the order of kSwitchNames.
 struct SwitchGroup {
   int first;  // first switch of the byte
   int count;  // switches in the byte, at bits 0..count-1

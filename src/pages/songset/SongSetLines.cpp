@@ -13,10 +13,10 @@ bool IsStep(long long step) { return step >= 0 && step < kSongSteps; }
 bool IsPosition(long long p) { return p >= 0 && p < kSetPositions; }
 
 uint8_t* StepBytes(EditorState& m, long long song, long long step) {
-  return &m.SysExBuffer[kFirstSongRow + song][8 * step];
+  return &m.SysExBuffer[kFirstSongRow + song][kSongStepBytes * step];
 }
 const uint8_t* StepBytes(const EditorState& m, long long song, long long step) {
-  return &m.SysExBuffer[kFirstSongRow + song][8 * step];
+  return &m.SysExBuffer[kFirstSongRow + song][kSongStepBytes * step];
 }
 
 // 128 x byte `b` + byte `b + 1` of a step's entry: the step's preset (b = 0) or tempo (b = 2).
@@ -38,13 +38,11 @@ QString Numbered(const char* prefix, const char* prefixZero, long long number) {
 }  // namespace
 
 QString TitleChars(const EditorState& m, long long row, int offset) {
-  if (row < 0 || row >= kRows || offset < 0 || offset + kSongTitleChars > kRowBytes)
-    return QString();
+  if (row < 0 || row >= kRows || offset < 0 || offset + kTitleLength > kRowBytes) return QString();
   QString text;
-  text.reserve(kSongTitleChars);
-  for (int k = 0; k < kSongTitleChars; ++k) {
-    const uint8_t b = m.SysExBuffer[row][offset + k];
-    text.append(b >= 32 && b <= 125 ? QChar(b) : QChar(' '));
+  text.reserve(kTitleLength);
+  for (int k = 0; k < kTitleLength; ++k) {
+    text.append(QChar(TitleByte(m.SysExBuffer[row][offset + k])));
   }
   return text;
 }
@@ -86,7 +84,7 @@ void SetSongTitle(EditorState& m, long long song, const QString& title) {
   if (!IsSong(song)) return;
   auto& row = m.SysExBuffer[kFirstSongRow + song];
   const auto bytes = TitleBytes(title);
-  for (int k = 0; k < kSongTitleChars; ++k) row[kSongTitleByte + k] = bytes[k];
+  for (int k = 0; k < kTitleLength; ++k) row[kSongTitleByte + k] = bytes[k];
 }
 
 long long SetPositionSong(const EditorState& m, long long set, long long position) {
@@ -143,19 +141,17 @@ QString SetPositionLine(long long position, const QString& title) {
   return SongNumberText(position + 1) + QStringLiteral(" : ") + title;
 }
 
-std::array<uint8_t, 16> TitleBytes(const QString& text) {
-  std::array<uint8_t, 16> out;
-  out.fill(32);
+std::array<uint8_t, kTitleLength> TitleBytes(const QString& text) {
+  std::array<uint8_t, kTitleLength> out;
+  out.fill(kTitleSpace);
   const QList<uint> chars = text.toUcs4();
-  for (int i = 0; i < 16 && i < chars.size(); ++i) {
-    const uint c = chars[i];
-    if (c >= 32 && c <= 125) out[i] = static_cast<uint8_t>(c);
-  }
+  for (int i = 0; i < kTitleLength && i < chars.size(); ++i) out[i] = TitleByte(chars[i]);
   return out;
 }
 
 QString TitleCounter(const QString& text) {
-  return QString::number(std::min<qsizetype>(text.toUcs4().size(), 16)) + QStringLiteral(" / 16 ");
+  return QString::number(std::min<qsizetype>(text.toUcs4().size(), kTitleLength)) +
+         QStringLiteral(" / 16 ");
 }
 
 }  // namespace lz9

@@ -8,17 +8,15 @@
 #include <cstdint>
 
 #include "image/EditorState.h"
+#include "image/RecordLayout.h"
 
 namespace lz9 {
 
-inline constexpr int kSongCount = 99;      // songs 0..98, image rows 361..459
-inline constexpr int kSetCount = 40;       // set lists 0..39, image rows 460..499
-inline constexpr int kSongSteps = 6;       // steps 0..5 of a song
-inline constexpr int kSetPositions = 40;   // positions 0..39 of a set list
-inline constexpr int kStepPresets = 360;   // a step's preset is one of rows 0..359
-inline constexpr int kSongTitleByte = 48;  // bytes 48..63 of a song row
-inline constexpr int kPresetTitleByte = 104;
-inline constexpr int kSongTitleChars = 16;
+inline constexpr int kSongCount = 99;        // songs 0..98, image rows 361..459
+inline constexpr int kSetCount = 40;         // set lists 0..39, image rows 460..499
+inline constexpr int kSongSteps = 6;         // steps 0..5 of a song
+inline constexpr int kSetPositions = 40;     // positions 0..39 of a set list
+inline constexpr int kStepPresets = 360;     // a step's preset is one of rows 0..359
 inline constexpr int kStepTempoFirst = 40;   // tempo value of item 0 ("40")
 inline constexpr int kStepTempoLast = 211;   // tempo value of the last item ("GLB")
 inline constexpr int kStepTempoItems = 172;  // "40".."209", "PST", "GLB"
@@ -88,7 +86,7 @@ QString SetPositionLine(long long position, const QString& title);
 // A title field's text as the 16 title bytes: each character 32..125 as typed,
 // any other character as a space, padded with spaces, at most 16 characters
 // (a character outside the 16-bit range counts once, as for the counter).
-std::array<uint8_t, 16> TitleBytes(const QString& text);
+std::array<uint8_t, kTitleLength> TitleBytes(const QString& text);
 
 // The title counter: the number of characters of the field's text (at most the
 // 16 that are stored) followed by " / 16 ".

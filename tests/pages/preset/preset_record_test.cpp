@@ -247,7 +247,7 @@ TEST(PresetTitleCodec, StoresPrintableCharactersOnly) {
 TEST(PresetTitleCodec, ShowsOtherBytesAsSpaces) {
   auto m = std::make_unique<EditorState>();
   const uint8_t raw[16] = {0, 31, 32, 65, 125, 126, 127, 200, 255, 66, 67, 68, 69, 70, 71, 72};
-  for (int i = 0; i < 16; ++i) m->SysExBuffer[12][kTitleByte + i] = raw[i];
+  for (int i = 0; i < 16; ++i) m->SysExBuffer[12][kPresetTitleByte + i] = raw[i];
   EXPECT_EQ(PresetTitle(*m, 12), QStringLiteral("   A}    BCDEFGH"));
   WriteTitle(*m, 360, QStringLiteral("Global"));
   EXPECT_EQ(PresetTitle(*m, 360), QStringLiteral("Global          "));
