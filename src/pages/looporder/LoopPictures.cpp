@@ -96,10 +96,17 @@ QPixmap Tile(const QString& label, bool selected, bool spill) {
   const QColor fill = selected ? QColor(0xFF, 0x8C, 0x00)
                       : spill  ? QColor(0xC8, 0xE6, 0xFF)
                                : QColor(0xFF, 0xFF, 0xFF);
-  p.fillRect(box, fill);
-  p.setPen(QPen(kWire, selected ? 2 : 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(selected ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1));
+  if (selected) {
+    // The thick frame is filled, not stroked: a stroked 2-pixel frame bevels its corners and
+    // lets the fill show through there as orange dots.
+    p.fillRect(box, kWire);
+    p.fillRect(box.adjusted(2, 2, -2, -2), fill);
+  } else {
+    p.fillRect(box, fill);
+    p.setPen(QPen(kWire, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+  }
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setBold(true);
   font.setPixelSize(11);

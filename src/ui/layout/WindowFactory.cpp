@@ -241,7 +241,11 @@ void ApplyProperties(ControlHost& host, const ControlRow& row, QWidget* w) {
       label->setAlignment((align == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
       label->setWordWrap(p.Int("Multiline", 0) != 0);
       QPalette pal = label->palette();
-      pal.setColor(QPalette::WindowText, p.Color("TextColor", QColor(0, 0, 0)));
+      // Only the enabled groups: a disabled label keeps the style's greyed text, as every
+      // other control greys out while INFO or a transfer window holds the pages.
+      const QColor text = p.Color("TextColor", QColor(0, 0, 0));
+      pal.setColor(QPalette::Active, QPalette::WindowText, text);
+      pal.setColor(QPalette::Inactive, QPalette::WindowText, text);
       label->setPalette(pal);
       label->setFocusPolicy(Qt::NoFocus);
       break;
