@@ -480,6 +480,44 @@ TEST_F(FirmwareCommand, CancelBeforeUpdateClosesAtOnce) {
 
 // ---- the load at the wire rate, with the program busy and a retry after CANCEL
 
+// The periods are the transfers' only pacing: a 138-byte frame takes 44 ms on the cable at
+// 3125 bytes/s, so a dump tick under 50 ms runs ahead of what the device can take in.
+TEST_F(FirmwareCommand, EachWindowRunsItsTimersAtTheirPeriods) {
+  ChooseBoth();
+  struct {
+    const char* command;
+    const char* window;
+    int startMs, transferMs;
+  } cases[] = {{"DataDump", "Window2", 1000, 50},
+               {"DataLoad", "Window3", 1000, 100},
+               {"FileUpdate", "Window4", 7, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    midi.answerRequests = false;
+    dialogs.yesNo = {true};
+    dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
+    ASSERT_TRUE(w->RunMenuCommand(c.command));
+    TransferWindow* t = Cmd().ActiveWindow();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->objectName(), c.window);
+    const struct {
+      QTimer* timer;
+      const char* name;
+      int ms;
+    } timers[] = {{t->StartTimer(), "Timer1", c.startMs},
+                  {t->TransferTimer(), "Timer2", c.transferMs}};
+    for (const auto& timer : timers) {
+      ASSERT_NE(timer.timer, nullptr) << timer.name;
+      EXPECT_EQ(t->findChild<QTimer*>(timer.name), timer.timer) << timer.name;
+      EXPECT_EQ(timer.timer->interval(), timer.ms) << timer.name;
+      EXPECT_EQ(timer.timer->timerType(), Qt::PreciseTimer) << timer.name;
+      EXPECT_FALSE(timer.timer->isSingleShot()) << timer.name;
+    }
+    Cmd().CloseAll();
+    ASSERT_EQ(Cmd().ActiveWindow(), nullptr);
+  }
+}
+
 struct WireLoadWindow : MidiWindow {
   static constexpr std::chrono::milliseconds kTick{100};
   Bytes device;  // the device's image, one byte off the editor's

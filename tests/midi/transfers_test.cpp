@@ -58,6 +58,8 @@ struct AssemblerCase {
   bool reading;
 };
 
+void PrintTo(const AssemblerCase& c, std::ostream* os) { *os << c.name; }
+
 class AssemblerTest : public testing::TestWithParam<AssemblerCase> {};
 
 TEST_P(AssemblerTest, StoresWholeMessagesOnly) {
@@ -113,6 +115,8 @@ struct StartCase {
   Bytes stored;
   bool reading;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class AssemblerFromRowZeroTest : public testing::TestWithParam<StartCase> {};
 
@@ -197,6 +201,8 @@ struct SplitCase {
   int64_t line;
   std::vector<int64_t> rows;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 

@@ -641,7 +641,7 @@ TEST(ControlTable2Window, PortChoosersAndBanner) {
 // Both halves together
 
 TEST(ControlTableWhole, HoldsAll475RowsAnd276Handlers) {
-  if (ControlRows1().size() != 240u) GTEST_SKIP() << "first half not filled in yet";
+  ASSERT_EQ(ControlRows1().size(), 240u);
   const auto& all = ControlTable();
   ASSERT_EQ(all.size(), 475u);
   std::set<std::string> names, handlers;

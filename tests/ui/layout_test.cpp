@@ -341,6 +341,8 @@ struct FocusCase {
   std::vector<const char*> order;
 };
 
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.label; }
+
 std::string RegisteredAncestor(MainWindow& w, QWidget* f) {
   for (QWidget* c = f; c; c = c->parentWidget()) {
     const std::string n = c->objectName().toStdString();

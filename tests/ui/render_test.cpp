@@ -1,5 +1,6 @@
-// Renders the window's three pages to PNG files for a look by eye (set LZ9_RENDER_DIR), and
-// checks what a look would catch: captions cut off, controls outside their group.
+// Renders the window's three pages to PNG files (kept in LZ9_RENDER_DIR when it is set, for a
+// look by eye), and checks what a look would catch: blank pages, captions cut off, controls
+// outside their group.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,11 +11,15 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "support/TestWindow.h"
 #include "ui/layout/ControlTable.h"
@@ -37,21 +42,56 @@ class ShownWindow : public ::testing::Test {
 };
 TestWindow* ShownWindow::t_ = nullptr;
 
+// How many distinct colours a picture holds, up to `enough`.
+int Colours(const QImage& image, int enough) {
+  QSet<QRgb> seen;
+  for (int y = 0; y < image.height() && seen.size() < enough; ++y)
+    for (int x = 0; x < image.width() && seen.size() < enough; ++x) seen.insert(image.pixel(x, y));
+  return static_cast<int>(seen.size());
+}
+
+// Saves a grab as `file` in `dir` and checks that it shows something and reads back unchanged.
+QImage SaveChecked(const QPixmap& shot, const QSize& size, const QString& dir,
+                   const QString& file) {
+  SCOPED_TRACE(file.toStdString());
+  const QImage image = shot.toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(image.size(), size);
+  // Captions and frames on a page give many shades; a blank or one-colour grab has one or two.
+  EXPECT_GE(Colours(image, 16), 16);
+  const QString path = dir + "/" + file;
+  EXPECT_TRUE(shot.save(path));
+  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_ARGB32), image);
+  return image;
+}
+
+// The pictures go to LZ9_RENDER_DIR when it is set, to be looked at by eye; otherwise to a
+// temporary folder that is removed afterwards. Either way every picture is checked.
 TEST_F(ShownWindow, RendersEachPage) {
-  const QString dir = qEnvironmentVariable("LZ9_RENDER_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "set LZ9_RENDER_DIR to write the pictures";
-  QDir().mkpath(dir);
+  QTemporaryDir scratch;
+  QString dir = qEnvironmentVariable("LZ9_RENDER_DIR");
+  if (dir.isEmpty()) {
+    ASSERT_TRUE(scratch.isValid());
+    dir = scratch.path();
+  }
+  ASSERT_TRUE(QDir().mkpath(dir));
   QTabWidget* tabs = t_->w->TabPanel("TabPanel1");
   QTabWidget* inner = t_->w->TabPanel("TabPanel2");
   ASSERT_TRUE(tabs && inner);
+  ASSERT_EQ(tabs->count(), 3);
+  std::vector<QImage> pages;
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
-    EXPECT_TRUE(t_->w->grab().save(dir + QStringLiteral("/page%1.png").arg(page + 1)));
+    pages.push_back(
+        SaveChecked(t_->w->grab(), t_->w->size(), dir, QStringLiteral("page%1.png").arg(page + 1)));
   }
   tabs->setCurrentIndex(0);
   inner->setCurrentIndex(1);
-  EXPECT_TRUE(t_->w->grab().save(dir + QStringLiteral("/page1-cc.png")));
+  pages.push_back(SaveChecked(t_->w->grab(), t_->w->size(), dir, QStringLiteral("page1-cc.png")));
   inner->setCurrentIndex(0);
+  // A page switch that redraws nothing shows the same picture twice.
+  for (size_t i = 0; i < pages.size(); ++i)
+    for (size_t j = i + 1; j < pages.size(); ++j)
+      EXPECT_NE(pages[i], pages[j]) << "picture " << i + 1 << " and " << j + 1;
   // Close-ups, twice the size, of the places where controls stand close together.
   struct Crop {
     int page;
@@ -65,7 +105,8 @@ TEST_F(ShownWindow, RendersEachPage) {
   for (const Crop& c : crops) {
     tabs->setCurrentIndex(c.page);
     const QPixmap shot = t_->w->ContentArea()->grab(c.area);
-    EXPECT_TRUE(shot.scaled(shot.size() * 2).save(dir + "/" + c.file + ".png"));
+    SaveChecked(shot.scaled(shot.size() * 2), c.area.size() * 2, dir,
+                QString::fromLatin1(c.file) + ".png");
   }
   tabs->setCurrentIndex(0);
 }

@@ -390,6 +390,8 @@ struct BadRowCase {
   const char* message;
 };
 
+void PrintTo(const BadRowCase& c, std::ostream* os) { *os << c.label; }
+
 class CreationFailure : public ::testing::TestWithParam<BadRowCase> {};
 
 TEST_P(CreationFailure, StopsAtTheBadRow) {

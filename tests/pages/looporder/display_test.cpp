@@ -23,6 +23,8 @@ struct DisplayCase {
   Cells shown;  // every canvas not listed shows its blank
 };
 
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+
 class DisplayTest : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(DisplayTest, ChainToPictureNames) {

@@ -13,6 +13,8 @@ struct LineCheckCase {
   std::array<int64_t, 3> stereo;  // LpStereo2 0..2
 };
 
+void PrintTo(const LineCheckCase& c, std::ostream* os) { *os << c.name; }
+
 class LineCheckTest : public ::testing::TestWithParam<LineCheckCase> {};
 
 TEST_P(LineCheckTest, ArrangementStereoFlagsAndWireSet) {

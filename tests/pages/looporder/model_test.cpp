@@ -59,6 +59,8 @@ struct RowLineCase {
   std::vector<Found> order;  // loops 1, 2, .. in signal order
 };
 
+void PrintTo(const RowLineCase& c, std::ostream* os) { *os << c.name; }
+
 class RowLineCheckTest : public ::testing::TestWithParam<RowLineCase> {};
 
 TEST_P(RowLineCheckTest, FindsEachLoopInSignalOrder) {

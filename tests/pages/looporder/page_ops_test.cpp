@@ -132,7 +132,7 @@ TEST_F(LoopOrderButtonsTest, AClickOnEachBuiltButtonReachesOrderChange) {
   ShowPreset(0, test::kDefaultMain, test::kNoMix);
   for (const char* name : buttons) {
     QPushButton* button = tw.w->PushButton(name);
-    if (button == nullptr) GTEST_SKIP() << name << " is not built in this build";
+    ASSERT_NE(button, nullptr) << name << " is not built";
     tw.dialogs.shown.clear();
     button->click();
     EXPECT_EQ(tw.dialogs.shown, QStringList{"Select a loop !!!"}) << name;

@@ -70,8 +70,9 @@ TEST_F(LoopOrderPageTest, TheTwentyFourClickHandlersSelectTheirCell) {
 
 TEST_F(LoopOrderPageTest, AMouseClickOnABuiltCanvasReachesItsHandler) {
   Canvas* canvas = tw.w->CanvasControl("Order0400_PB");
-  if (!canvas->isVisibleTo(tw.w.get()) || canvas->size() != QSize(32, 46))
-    GTEST_SKIP() << "the grid is not laid out in this build";
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_TRUE(canvas->isVisibleTo(tw.w.get()));
+  ASSERT_EQ(canvas->size(), QSize(32, 46));
   SetLines(0, test::kDefaultMain, test::kNoMix);
   SelectPreset(0);
   QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(30, 40));

@@ -289,6 +289,35 @@ TEST_F(PresetPageTest, FileValuesStayUntilTheirOwnFieldIsEdited) {
   EXPECT_EQ(m.SysExBuffer[4][40], 1);
 }
 
+// A channel byte from a file with bit 7 set beside the channel and the program's "OFF" flag: the
+// channel owns bit 7 and clears it, the flags and bytes of the other fields stay as stored.
+TEST_F(PresetPageTest, AChannelByteWithBit7KeepsTheOtherFieldsBits) {
+  struct {
+    const char* box;
+    const char* text;
+    uint8_t after[4];  // bytes 48, 56, 64, 72 of the row
+  } cases[] = {{"Pc1Ch_CmbBox", "9", {0x48, 90, 3, 0}},
+               {"Pc1Msb_CmbBox", "7", {0xC5, 7, 3, 0}},
+               {"Pc1Num_CmbBox", "12", {0x85, 90, 3, 11}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    m.SysExBuffer[5][48] = 0x80 | 0x40 | 5;
+    m.SysExBuffer[5][56] = 90;
+    m.SysExBuffer[5][64] = 3;
+    m.SysExBuffer[5][72] = 0;
+    Select(5);
+    EXPECT_EQ(Box("Pc1Ch_CmbBox")->currentIndex(), -1);  // no channel item for bit 7
+    EXPECT_EQ(Box("Pc1Num_CmbBox")->currentText(), QStringLiteral("OFF"));
+    auto expected = m.SysExBuffer;
+    expected[5][48] = c.after[0];
+    expected[5][56] = c.after[1];
+    expected[5][64] = c.after[2];
+    expected[5][72] = c.after[3];
+    Enter(c.box, QString::fromLatin1(c.text));
+    EXPECT_EQ(m.SysExBuffer, expected);
+  }
+}
+
 TEST_F(PresetPageTest, SwitchClickRebuildsOnlyItsByte) {
   struct Case {
     const char* sw;
