@@ -4,7 +4,8 @@
 // (bare_window.cpp) are spawned as programs of their own, alternately, under the offscreen
 // platform with LZ9_EXIT_AFTER_FIRST_FRAME=1. A run's time is from just before the spawn to
 // the clock reading the program prints when its main window's first frame is done; its peak
-// RSS is the ru_maxrss wait4 reports. The counters are medians over the pairs.
+// RSS is the ru_maxrss wait4 reports. The counters are medians over the pairs; the aim is a
+// time_ratio within 4.6 and an rss_ratio within 1.6.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
