@@ -1,8 +1,11 @@
-// Start-up of the editor against a bare Qt program, and the cost of one full
-// redisplay. The start is measured in child processes of this program, run
-// with --child=editor or --child=bare: from spawning the child to the child
-// reporting its main window shown and painted. Peak RSS comes from the
-// child's resource usage.
+// Start-up of the editor against a bare Qt program, and the cost of one full redisplay.
+//
+// The start is measured as a user starts the editor: build/lz9-editor and the bare window
+// (bare_window.cpp) are spawned as programs of their own, alternately, under the offscreen
+// platform with LZ9_EXIT_AFTER_FIRST_FRAME=1. A run's time is from just before the spawn to
+// the clock reading the program prints when its main window's first frame is done; its peak
+// RSS is the ru_maxrss wait4 reports. The counters are medians over the pairs; the aim is a
+// time_ratio within 4.6 and an rss_ratio within 1.6.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -10,12 +13,10 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,46 +25,18 @@
 #include "app/MainWindow.h"
 #include "image/EditorState.h"
 #include "midi/MidiSystem.h"
-#include "midi/PortMidiSystem.h"
 
 extern char** environ;
 
 namespace {
 
-std::string g_self;
-
-// Shows `w`, waits for it to be exposed, paints it once and tells the parent.
-int ShowAndReport(QApplication& app, QWidget& w) {
-  w.show();
-  while (!w.windowHandle() || !w.windowHandle()->isExposed()) app.processEvents();
-  w.repaint();
-  app.processEvents();
-  const char done = '1';
-  if (write(STDOUT_FILENO, &done, 1) != 1) return 1;
-  return 0;
-}
-
-int RunChild(const std::string& mode, int argc, char** argv) {
-  QApplication app(argc, argv);
-  if (mode == "bare") {
-    QMainWindow window;
-    window.resize(1150, 790);
-    return ShowAndReport(app, window);
-  }
-  auto state = std::make_unique<EditorState>();
-  lz9::QtDialogs dialogs;
-  lz9::PortMidiSystem midi;
-  lz9::MainWindow window(*state, dialogs, midi);
-  return ShowAndReport(app, window);
-}
-
 struct ChildRun {
   double seconds = 0;
-  long peakKb = 0;
+  double peakMb = 0;
   bool ok = false;
 };
 
-ChildRun SpawnChild(const char* mode) {
+ChildRun SpawnChild(const char* program) {
   ChildRun run;
   int fds[2];
   if (pipe(fds) != 0) return run;
@@ -71,57 +44,77 @@ ChildRun SpawnChild(const char* mode) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
-  const std::string arg = std::string("--child=") + mode;
-  std::vector<char*> args = {g_self.data(), const_cast<char*>(arg.c_str()), nullptr};
+  std::string self(program);
+  std::vector<char*> args = {self.data(), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, g_self.c_str(), &actions, nullptr, args.data(), environ);
+  const int rc = posix_spawn(&pid, program, &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (rc != 0) {
     close(fds[0]);
     return run;
   }
-  char byte = 0;
-  const bool shown = read(fds[0], &byte, 1) == 1;
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::string out;
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof(buf))) > 0;)
+    out.append(buf, static_cast<size_t>(n));
   close(fds[0]);
   int status = 0;
   rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  run.peakKb = usage.ru_maxrss;
-  run.ok = shown && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (wait4(pid, &status, 0, &usage) != pid) return run;
+  const long long frameDone = std::atoll(out.c_str());
+  const long long started =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+  run.seconds = static_cast<double>(frameDone - started) * 1e-9;
+  run.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  run.ok = frameDone > started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
 
-// Both programs alternate, so drift in the machine's load hits both alike.
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One iteration is one pair; the order within a pair alternates, so that drift in the
+// machine's load and warm caches favour neither program.
 void BM_StartEditorVersusBareQt(benchmark::State& state) {
-  std::vector<double> editor, bare;
-  long peakKb = 0;
+  std::vector<double> editorMs, bareMs, editorMb, bareMb, timeRatio, rssRatio;
+  bool editorFirst = true;
   for (auto _ : state) {
-    const ChildRun e = SpawnChild("editor");
-    const ChildRun b = SpawnChild("bare");
+    ChildRun e, b;
+    if (editorFirst) {
+      e = SpawnChild(LZ9_EDITOR_PATH);
+      b = SpawnChild(LZ9_BARE_WINDOW_PATH);
+    } else {
+      b = SpawnChild(LZ9_BARE_WINDOW_PATH);
+      e = SpawnChild(LZ9_EDITOR_PATH);
+    }
+    editorFirst = !editorFirst;
     if (!e.ok || !b.ok) {
-      state.SkipWithError("a child failed to start");
+      state.SkipWithError("a program did not report its first frame");
       return;
     }
-    editor.push_back(e.seconds);
-    bare.push_back(b.seconds);
-    peakKb = std::max(peakKb, e.peakKb);
+    editorMs.push_back(e.seconds * 1e3);
+    bareMs.push_back(b.seconds * 1e3);
+    editorMb.push_back(e.peakMb);
+    bareMb.push_back(b.peakMb);
+    timeRatio.push_back(e.seconds / b.seconds);
+    rssRatio.push_back(e.peakMb / b.peakMb);
     state.SetIterationTime(e.seconds);
   }
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  const double me = median(editor), mb = median(bare);
-  state.counters["editor_ms"] = me * 1e3;
-  state.counters["bare_qt_ms"] = mb * 1e3;
-  state.counters["ratio"] = mb > 0 ? me / mb : 0;
-  state.counters["editor_peak_rss_mb"] = peakKb / 1024.0;
+  state.counters["editor_ms"] = Median(editorMs);
+  state.counters["bare_ms"] = Median(bareMs);
+  state.counters["time_ratio"] = Median(timeRatio);
+  state.counters["editor_peak_mb"] = Median(editorMb);
+  state.counters["bare_peak_mb"] = Median(bareMb);
+  state.counters["rss_ratio"] = Median(rssRatio);
 }
 BENCHMARK(BM_StartEditorVersusBareQt)
-    ->Iterations(15)
+    ->Iterations(21)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -146,13 +139,8 @@ BENCHMARK(BM_InitialDisplay)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-  g_self = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string(argv[0]);
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--child=", 8) == 0) return RunChild(argv[i] + 8, 1, argv);
-  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("LZ9_EXIT_AFTER_FIRST_FRAME", "1", 1);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

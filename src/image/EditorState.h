@@ -9,7 +9,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -33,6 +37,36 @@ inline constexpr int kFirstSetRow = 460;
 inline constexpr int kGlobalRow = 510;
 inline constexpr int kUtilityRow = 511;
 
+// An allocator for tables that start as zeros and are mostly never written: calloc hands out
+// fresh pages, which are zero without being touched, and an element made without a value keeps
+// those zeros, so a table costs no time and no resident memory until it is used.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  template <class U>
+  void construct(U*) noexcept {
+    static_assert(std::is_trivially_default_constructible_v<U>);
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+
+using FirmwareRecords = std::vector<std::array<uint8_t, kFirmwareRecordBytes>,
+                                    ZeroedAllocator<std::array<uint8_t, kFirmwareRecordBytes>>>;
+using FirmwareEnds = std::vector<int64_t, ZeroedAllocator<int64_t>>;
+
 using ImageRows = std::array<std::array<uint8_t, kRowBytes + 1>, kRows + 1>;
 using FrameRows = std::array<std::array<uint8_t, kFrameBytes + 1>, kRows + 1>;
 
@@ -51,10 +85,9 @@ struct EditorState {
 
   // Firmware buffers: record r in FirmwareBuffer[r], its closing F7 at
   // FirmwareRow[r]; FirmwareLine is the last record read. Held on the heap,
-  // they are 14 MB.
-  std::vector<std::array<uint8_t, lz9::kFirmwareRecordBytes>> FirmwareBuffer =
-      std::vector<std::array<uint8_t, lz9::kFirmwareRecordBytes>>(lz9::kFirmwareLast + 1);
-  std::vector<int64_t> FirmwareRow = std::vector<int64_t>(lz9::kFirmwareLast + 1);
+  // they are 14 MB, resident only once a firmware file has been read.
+  lz9::FirmwareRecords FirmwareBuffer = lz9::FirmwareRecords(lz9::kFirmwareLast + 1);
+  lz9::FirmwareEnds FirmwareRow = lz9::FirmwareEnds(lz9::kFirmwareLast + 1);
   int64_t FirmwareLine = 0;
 
   // Item arrays of the selected records.

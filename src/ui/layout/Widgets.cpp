@@ -1,5 +1,6 @@
 #include "ui/layout/Widgets.h"
 
+#include <QApplication>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace lz9 {
@@ -100,7 +102,66 @@ void CellPaintDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     hook_(painter, index.row(), index.column(), option.rect);
     painter->restore();
   }
-  QStyledItemDelegate::paint(painter, option, index);
+  if (!PaintOneLineRow(painter, option, index)) QStyledItemDelegate::paint(painter, option, index);
+}
+
+bool CellPaintDelegate::PaintOneLineRow(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+  QStyleOptionViewItem opt = option;
+  initStyleOption(&opt, index);
+  constexpr auto kOtherParts = QStyleOptionViewItem::WrapText |
+                               QStyleOptionViewItem::HasCheckIndicator |
+                               QStyleOptionViewItem::HasDecoration;
+  if ((opt.features & kOtherParts) ||
+      (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) || opt.text.isEmpty()) {
+    return false;
+  }
+  const QWidget* widget = opt.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+  const QString text = opt.text;
+  // The style's item without its text is the background and selection alone.
+  opt.text.clear();
+  opt.features &= ~QStyleOptionViewItem::HasDisplay;
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget)
+                             .adjusted(margin, 0, -margin, 0);
+
+  // The text as the style lays it out and places it.
+  QTextOption textOption;
+  textOption.setWrapMode(QTextOption::ManualWrap);
+  textOption.setTextDirection(opt.direction);
+  textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+  QTextLayout layout(text, opt.font);
+  layout.setTextOption(textOption);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) {
+    layout.endLayout();
+    return false;
+  }
+  line.setLineWidth(textRect.width());
+  line.setPosition(QPointF(0, 0));
+  const bool oneLine = !layout.createLine().isValid();
+  layout.endLayout();
+  const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                           layout.boundingRect().size().toSize(), textRect);
+  // More lines, a text the style would elide, or one it would skip as above the row.
+  if (!oneLine || line.naturalTextWidth() > textRect.width() ||
+      placed.top() + line.height() <= textRect.top()) {
+    return false;
+  }
+
+  style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+  QPalette::ColorGroup group =
+      (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) group = QPalette::Inactive;
+  painter->save();
+  painter->setClipRect(opt.rect);
+  painter->setPen(opt.palette.color(
+      group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+  layout.draw(painter, QPointF(textRect.x(), placed.top()));
+  painter->restore();
+  return true;
 }
 
 KeyReleaseFilter::KeyReleaseFilter(std::function<void(const QString&)> onRelease, QObject* parent)

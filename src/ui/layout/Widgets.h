@@ -80,8 +80,15 @@ class CellPaintDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  const CellHook& Hook() const { return hook_; }
 
  private:
+  // Draws the item as the style draws it, for a row of one line of text that fits, without
+  // focus, check or icon; the style lays such a text out again for each part it measures, this
+  // once. Returns false, having drawn nothing, for any other row.
+  bool PaintOneLineRow(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const;
+
   CellHook hook_;
 };
 
