@@ -16,10 +16,10 @@
 #include <cstdio>
 
 #include "app/Common.h"
+#include "app/InfoWindow.h"
 #include "app/MainMenuBar.h"
 #include "app/MidiDeviceList.h"
 #include "app/Pictures.h"
-#include "app/InfoWindow.h"
 #include "image/DeviceImage.h"
 #include "midi/MidiCommands.h"
 #include "pages/global/GlobalPage.h"
@@ -73,6 +73,7 @@ void MainWindow::Layout() {
 void MainWindow::CreateControls() {
   for (int step = 0; step <= 15; ++step) CreateControlsStep(step);
   ApplyTabOrder(*this, ControlTable());
+  SeparateNeighbourCaptions(*this, ControlTable());
 }
 
 void MainWindow::CreateControlsStep(int step) {
@@ -240,7 +241,9 @@ void MainWindow::InitialDisplay() {
   songSet_->DisplaySongInSet();
 }
 
-void MainWindow::AddControl(const std::string& name, QWidget* control) { controls_[name] = control; }
+void MainWindow::AddControl(const std::string& name, QWidget* control) {
+  controls_[name] = control;
+}
 
 QWidget* MainWindow::ControlByName(const std::string& name) const {
   auto it = controls_.find(name);
@@ -282,7 +285,9 @@ QLineEdit* MainWindow::TextField(const std::string& n) const { return Find<QLine
 QComboBox* MainWindow::ComboBox(const std::string& n) const { return Find<QComboBox>(*this, n); }
 QCheckBox* MainWindow::CheckBox(const std::string& n) const { return Find<QCheckBox>(*this, n); }
 QListWidget* MainWindow::ListBox(const std::string& n) const { return Find<QListWidget>(*this, n); }
-QPushButton* MainWindow::PushButton(const std::string& n) const { return Find<QPushButton>(*this, n); }
+QPushButton* MainWindow::PushButton(const std::string& n) const {
+  return Find<QPushButton>(*this, n);
+}
 Canvas* MainWindow::CanvasControl(const std::string& n) const { return Find<Canvas>(*this, n); }
 
 void MainWindow::LockTabPanel(const void* owner) {

@@ -66,9 +66,33 @@ void CaptionGroupBox::paintEvent(QPaintEvent*) {
   }
 }
 
+void FitLabel::SetTextEnd(int x) {
+  textEnd_ = x;
+  update();
+}
+
+int FitLabel::AvailableWidth() const {
+  const QRect r = contentsRect();
+  if (textEnd_ <= 0) return r.width();
+  // Centred text grows both ways from the middle; only its right half meets the neighbour.
+  const int limit = (alignment() & Qt::AlignHCenter) ? 2 * (textEnd_ - r.left()) - r.width()
+                                                     : textEnd_ - r.left();
+  return std::min(r.width(), limit);
+}
+
+int FitLabel::TextLeft() const {
+  const QRect r = contentsRect();
+  const int width = QFontMetrics(PaintFont()).horizontalAdvance(text());
+  return (alignment() & Qt::AlignHCenter) ? r.left() + (r.width() - width) / 2 : r.left();
+}
+
+int FitLabel::TextRight() const {
+  return TextLeft() + QFontMetrics(PaintFont()).horizontalAdvance(text());
+}
+
 QFont FitLabel::PaintFont() const {
   QFont f = font();
-  const int available = contentsRect().width();
+  const int available = AvailableWidth();
   if (wordWrap() || text().isEmpty() || available <= 0 ||
       QFontMetrics(f).horizontalAdvance(text()) <= available) {
     return f;

@@ -52,8 +52,19 @@ class FitLabel : public QLabel {
   // The font the current text is painted in.
   QFont PaintFont() const;
 
+  // Where, in the label's own coordinates, its text must end: a neighbour's rectangle that
+  // overlaps this one starts its text there. 0: the label's own width is the limit.
+  void SetTextEnd(int x);
+  // Where the painted text starts and ends, in the label's own coordinates.
+  int TextLeft() const;
+  int TextRight() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int AvailableWidth() const;
+  int textEnd_ = 0;
 };
 
 // A combo box that builds its popup list only when it is first opened. The stock box builds

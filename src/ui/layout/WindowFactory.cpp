@@ -478,4 +478,27 @@ void ApplyTabOrder(ControlHost& host, const std::vector<ControlRow>& rows) {
   for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
+void SeparateNeighbourCaptions(ControlHost& host, const std::vector<ControlRow>& rows) {
+  constexpr int kGap = 4;  // pixels between the two texts
+  std::vector<const ControlRow*> labels;
+  for (const ControlRow& row : rows) {
+    if (row.kind == Kind::Label && row.caption[0] != '\0') labels.push_back(&row);
+  }
+  for (const ControlRow* a : labels) {
+    for (const ControlRow* b : labels) {
+      if (a == b || std::string(a->parent) != b->parent || a->page != b->page) continue;
+      const QRect ra(a->left, a->top, a->width, a->height);
+      const QRect rb(b->left, b->top, b->width, b->height);
+      // Side by side on one line: b starts inside a, and they share most of their height.
+      if (rb.left() <= ra.left() || rb.left() >= ra.right()) continue;
+      if (ra.intersected(rb).height() * 2 < std::min(ra.height(), rb.height())) continue;
+      auto* left = dynamic_cast<FitLabel*>(host.ControlByName(a->name));
+      auto* right = dynamic_cast<FitLabel*>(host.ControlByName(b->name));
+      if (!left || !right || left->wordWrap() || right->wordWrap()) continue;
+      const int end = rb.left() + right->TextLeft() - ra.left() - kGap;
+      if (left->TextRight() > end) left->SetTextEnd(end);
+    }
+  }
+}
+
 }  // namespace lz9

@@ -17,4 +17,9 @@ void CreateControlRange(ControlHost& host, const std::vector<ControlRow>& rows, 
 // Sets the keyboard focus order within each parent from the rows' tab indexes.
 void ApplyTabOrder(ControlHost& host, const std::vector<ControlRow>& rows);
 
+// Where two one-line labels of one parent and page stand side by side with overlapping
+// rectangles, condenses the left one's text so that it ends before the right one's begins.
+// Both rectangles stay as the rows give them.
+void SeparateNeighbourCaptions(ControlHost& host, const std::vector<ControlRow>& rows);
+
 }  // namespace lz9
