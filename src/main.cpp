@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/Dialogs.h"
-#include "app/QuitHandling.h"
 #include "app/MainWindow.h"
+#include "app/QuitHandling.h"
 #include "image/EditorState.h"
 #include "midi/PortMidiSystem.h"
+#include "ui/Dialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "app/ItemLists.h"
-#include "app/Pictures.h"
 #include "app/MainWindow.h"
+#include "ui/Pictures.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {

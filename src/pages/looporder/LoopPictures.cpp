@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <array>
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 namespace lz9 {
 
