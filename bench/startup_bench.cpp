@@ -21,10 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "image/EditorState.h"
 #include "midi/MidiSystem.h"
+#include "midi/PortMidiSystem.h"
+#include "ui/Dialogs.h"
 
 extern char** environ;
 

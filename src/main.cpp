@@ -7,11 +7,11 @@
 #include <cstring>
 #include <memory>
 
-#include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/QuitHandling.h"
 #include "image/EditorState.h"
 #include "midi/PortMidiSystem.h"
+#include "ui/Dialogs.h"
 
 namespace {
 

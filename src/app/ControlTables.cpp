@@ -5,9 +5,9 @@
 #include <QString>
 
 #include "app/ItemLists.h"
-#include "app/Pictures.h"
 #include "app/MainWindow.h"
 #include "image/Switches.h"
+#include "ui/Pictures.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {
@@ -46,35 +46,36 @@ void MainWindow::BuildControlTables() {
     return t;
   };
 
-  M.SelectLp_PicBox = canvases("Order");
-  M.SelectSg_PicBox = canvases("Signal");
+  tables_.SelectLp_PicBox = canvases("Order");
+  tables_.SelectSg_PicBox = canvases("Signal");
   {
     std::vector<QCheckBox*> t(kSwitchCount);
     for (int i = 0; i < kSwitchCount; ++i) t[i] = CheckBox(std::string(kSwitchNames[i]) + "ChkBox");
-    M.SelectIa_ChkBox = std::move(t);
+    tables_.SelectIa_ChkBox = std::move(t);
   }
-  M.SelectPcCh_CmbBox = combos(8, slot("Pc", "Ch"));
-  M.SelectPcMsb_CmbBox = combos(8, slot("Pc", "Msb"));
-  M.SelectPcLsb_CmbBox = combos(8, slot("Pc", "Lsb"));
-  M.SelectPcNum_CmbBox = combos(8, slot("Pc", "Num"));
-  M.SelectCcCh_CmbBox = combos(8, slot("Cc", "Ch"));
-  M.SelectCcNum_CmbBox = combos(8, slot("Cc", "Num"));
-  M.SelectCcVal_CmbBox = combos(8, slot("Cc", "Val"));
-  M.SelectXpdlP_CmbBox = combos(6, [](int k) {
+  tables_.SelectPcCh_CmbBox = combos(8, slot("Pc", "Ch"));
+  tables_.SelectPcMsb_CmbBox = combos(8, slot("Pc", "Msb"));
+  tables_.SelectPcLsb_CmbBox = combos(8, slot("Pc", "Lsb"));
+  tables_.SelectPcNum_CmbBox = combos(8, slot("Pc", "Num"));
+  tables_.SelectCcCh_CmbBox = combos(8, slot("Cc", "Ch"));
+  tables_.SelectCcNum_CmbBox = combos(8, slot("Cc", "Num"));
+  tables_.SelectCcVal_CmbBox = combos(8, slot("Cc", "Val"));
+  tables_.SelectXpdlP_CmbBox = combos(6, [](int k) {
     static const char* const kFields[6] = {"Sel", "Ch", "Num", "Max", "Min", "Beg"};
     return std::string("XpdlP") + kFields[k] + "_CmbBox";
   });
-  M.SelectBpmP_CmbBox =
+  tables_.SelectBpmP_CmbBox =
       combos(2, [](int k) { return std::string(k == 0 ? "BpmPSel_CmbBox" : "BpmPBpm_CmbBox"); });
-  M.SelectGCcCh_CmbBox = combos(kGlobalSources, global("Ch"));
-  M.SelectGCcNum_CmbBox = combos(kGlobalSources, global("Num"));
-  M.SelectGCcVOn_CmbBox = combos(kGlobalSources, global("VOn"));
-  M.SelectGCcVOff_CmbBox = combos(kGlobalSources, global("VOff"));
-  M.SelectUtilMenu_CmbBox = combos(19, [](int k) { return std::string(UtilitySelectorName(k)); });
-  M.SelectLp_Image = pictures("");
-  M.SelectLpS_Image = pictures("S");
-  M.SelectLpD_Image = pictures("D");
-  M.SelectLpSD_Image = pictures("SD");
+  tables_.SelectGCcCh_CmbBox = combos(kGlobalSources, global("Ch"));
+  tables_.SelectGCcNum_CmbBox = combos(kGlobalSources, global("Num"));
+  tables_.SelectGCcVOn_CmbBox = combos(kGlobalSources, global("VOn"));
+  tables_.SelectGCcVOff_CmbBox = combos(kGlobalSources, global("VOff"));
+  tables_.SelectUtilMenu_CmbBox =
+      combos(19, [](int k) { return std::string(UtilitySelectorName(k)); });
+  tables_.SelectLp_Image = pictures("");
+  tables_.SelectLpS_Image = pictures("S");
+  tables_.SelectLpD_Image = pictures("D");
+  tables_.SelectLpSD_Image = pictures("SD");
 }
 
 }  // namespace lz9

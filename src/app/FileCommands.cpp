@@ -24,8 +24,8 @@ const QString kCannotWrite = QStringLiteral("The file could not be written.");
 }  // namespace
 
 bool MainWindow::MayDiscardImage() {
-  SysExChange(M);
-  if (M.ChangeCheck == 0 && M.SysExType == 0) return true;
+  SysExChange(state);
+  if (state.ChangeCheck == 0 && state.SysExType == 0) return true;
   switch (dialogs.YesNoCancel(kSaveQuestion)) {
     case Answer::Yes:
       // Keeping the edits was asked for: without a written file nothing may be lost.
@@ -63,16 +63,13 @@ bool MainWindow::FileSaveAs_Action() {
 }
 
 void MainWindow::MenuNew() {
-  M.SysExType = 0;
-  InitialLoad(M);
-  ArrangeData(M);
-  InitialDisplay();
-  CopyTargetReset();
+  InitialLoad(state);
+  InstallImage(0);
 }
 
 void MainWindow::MenuOpen() {
   const auto path = dialogs.OpenFile(kSyxFilter);
-  M.ErrorCheck = 0;
+  state.ErrorCheck = 0;
   if (!path || !QFileInfo::exists(*path)) return;
   // Only a regular file of the image's size is read; a larger one is refused unread.
   std::vector<uint8_t> bytes;
@@ -81,37 +78,34 @@ void MainWindow::MenuOpen() {
       dialogs.Message(kCannotRead);
       return;
     case FileReadResult::TooLarge:
-      M.ErrorCheck = 1;
+      state.ErrorCheck = 1;
       break;
     case FileReadResult::Ok:
-      if (bytes.size() != static_cast<size_t>(kFileBytes)) M.ErrorCheck = 1;
+      if (bytes.size() != static_cast<size_t>(kFileBytes)) state.ErrorCheck = 1;
       break;
   }
-  if (M.ErrorCheck == 1) {
+  if (state.ErrorCheck == 1) {
     dialogs.Message(kInvalidData);
     return;
   }
-  std::copy(bytes.begin(), bytes.end(), M.InBuffer.begin());
-  CheckInput(M);
-  if (M.ErrorCheck == 1) {
+  std::copy(bytes.begin(), bytes.end(), state.InBuffer.begin());
+  CheckInput(state);
+  if (state.ErrorCheck == 1) {
     dialogs.Message(kInvalidData);
     return;
   }
-  ArrangeData(M);
-  InitialDisplay();
-  CopyTargetReset();
-  M.SysExType = 0;
+  InstallImage(0);
 }
 
 bool MainWindow::MenuSaveAs() {
-  MakeOutputFile(M);
+  MakeOutputFile(state);
   const auto path = dialogs.SaveFile(kSyxFilter, QString::fromLatin1(kSyxExtension));
   if (!path) return false;
   // Written whole or not at all: a failed write leaves the old file as it was.
   QSaveFile file(*path);
   const bool written =
       file.open(QIODevice::WriteOnly) &&
-      file.write(reinterpret_cast<const char*>(M.OutBuffer.data()), kFileBytes) == kFileBytes &&
+      file.write(reinterpret_cast<const char*>(state.OutBuffer.data()), kFileBytes) == kFileBytes &&
       file.commit();
   if (!written) {
     file.cancelWriting();

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {

@@ -178,28 +178,28 @@ void MainWindow::InitialComboBox() {
   byName("BpmPSel_CmbBox", ItemList::PstGlb);
   byName("XpdlPSel_CmbBox", ItemList::PstGlb);
   for (size_t k = 0; k < 8; ++k) {
-    AssignItems(At(M.SelectPcCh_CmbBox, k), model(ItemList::Channel));
-    AssignItems(At(M.SelectPcMsb_CmbBox, k), model(ItemList::ValueOff));
-    AssignItems(At(M.SelectPcLsb_CmbBox, k), model(ItemList::ValueOff));
-    AssignItems(At(M.SelectPcNum_CmbBox, k), model(ItemList::ProgramOff));
-    AssignItems(At(M.SelectCcCh_CmbBox, k), model(ItemList::Channel));
-    AssignItems(At(M.SelectCcNum_CmbBox, k), model(ItemList::ValueOff));
-    AssignItems(At(M.SelectCcVal_CmbBox, k), model(ItemList::Value));
+    AssignItems(At(tables_.SelectPcCh_CmbBox, k), model(ItemList::Channel));
+    AssignItems(At(tables_.SelectPcMsb_CmbBox, k), model(ItemList::ValueOff));
+    AssignItems(At(tables_.SelectPcLsb_CmbBox, k), model(ItemList::ValueOff));
+    AssignItems(At(tables_.SelectPcNum_CmbBox, k), model(ItemList::ProgramOff));
+    AssignItems(At(tables_.SelectCcCh_CmbBox, k), model(ItemList::Channel));
+    AssignItems(At(tables_.SelectCcNum_CmbBox, k), model(ItemList::ValueOff));
+    AssignItems(At(tables_.SelectCcVal_CmbBox, k), model(ItemList::Value));
   }
-  AssignItems(At(M.SelectXpdlP_CmbBox, 1), model(ItemList::Channel));
-  AssignItems(At(M.SelectXpdlP_CmbBox, 2), model(ItemList::ValueOff));
-  AssignItems(At(M.SelectXpdlP_CmbBox, 3), model(ItemList::Value));
-  AssignItems(At(M.SelectXpdlP_CmbBox, 4), model(ItemList::Value));
-  AssignItems(At(M.SelectXpdlP_CmbBox, 5), model(ItemList::PedalBegin));
+  AssignItems(At(tables_.SelectXpdlP_CmbBox, 1), model(ItemList::Channel));
+  AssignItems(At(tables_.SelectXpdlP_CmbBox, 2), model(ItemList::ValueOff));
+  AssignItems(At(tables_.SelectXpdlP_CmbBox, 3), model(ItemList::Value));
+  AssignItems(At(tables_.SelectXpdlP_CmbBox, 4), model(ItemList::Value));
+  AssignItems(At(tables_.SelectXpdlP_CmbBox, 5), model(ItemList::PedalBegin));
   byName("BpmPBpm_CmbBox", ItemList::PresetTempo);
 
   // The pedal row has no "OFF" for its maximum and minimum.
   for (size_t g = 0; g < kGlobalSources; ++g) {
-    AssignItems(At(M.SelectGCcCh_CmbBox, g), model(ItemList::Channel));
-    AssignItems(At(M.SelectGCcNum_CmbBox, g), model(ItemList::ValueOff));
+    AssignItems(At(tables_.SelectGCcCh_CmbBox, g), model(ItemList::Channel));
+    AssignItems(At(tables_.SelectGCcNum_CmbBox, g), model(ItemList::ValueOff));
     const ItemList values = g == kXpdlSource ? ItemList::Value : ItemList::ValueOff;
-    AssignItems(At(M.SelectGCcVOn_CmbBox, g), model(values));
-    AssignItems(At(M.SelectGCcVOff_CmbBox, g), model(values));
+    AssignItems(At(tables_.SelectGCcVOn_CmbBox, g), model(values));
+    AssignItems(At(tables_.SelectGCcVOff_CmbBox, g), model(values));
   }
   byName("MidiInCh_CmbBox", ItemList::MidiInChannel);
   byName("MidiOutThru_CmbBox", ItemList::OutThru);

@@ -15,17 +15,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Common.h"
 #include "app/InfoWindow.h"
 #include "app/MainMenuBar.h"
 #include "app/MidiDeviceList.h"
-#include "app/Pictures.h"
 #include "image/DeviceImage.h"
 #include "midi/MidiCommands.h"
 #include "pages/global/GlobalPage.h"
 #include "pages/looporder/LoopOrderPage.h"
 #include "pages/preset/PresetPage.h"
 #include "pages/songset/SongSetPage.h"
+#include "ui/Common.h"
+#include "ui/Pictures.h"
 #include "ui/layout/Canvas.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/Widgets.h"
@@ -34,12 +34,12 @@
 namespace lz9 {
 
 MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidget* parent)
-    : QMainWindow(parent), M(m), dialogs(d), midi(midiSystem) {
+    : QMainWindow(parent), state(m), dialogs(d), midi(midiSystem) {
   preset_ = std::make_unique<PresetPage>(*this);
   loopOrder_ = std::make_unique<LoopOrderPage>(*this);
   global_ = std::make_unique<GlobalPage>(*this);
   songSet_ = std::make_unique<SongSetPage>(*this);
-  midiCommands_ = std::make_unique<MidiCommands>(*this);
+  midiCommands_ = std::make_unique<MidiCommands>(*this, midi);
   Layout();
   CreateControls();
   AddMenuHandlers();
@@ -127,13 +127,17 @@ void MainWindow::Event_Open() {
   SetShellPictures();
   CreateListRows();
   ListMidiDevices();
-  M.ErrorCode = 0;
-  M.SysExType = 0;
+  state.SysExType = 0;
   InitialComboBox();
-  InitialLoad(M);
-  ArrangeData(M);
+  InitialLoad(state);
+  InstallImage(0);
+}
+
+void MainWindow::InstallImage(int sysExType) {
+  ArrangeData(state);
   InitialDisplay();
   CopyTargetReset();
+  state.SysExType = sysExType;
 }
 
 void MainWindow::SetShellPictures() {
@@ -157,7 +161,7 @@ void MainWindow::CreateListRows() {
 }
 
 void MainWindow::ListMidiDevices() {
-  const MidiDeviceRows rows = ListMidiDeviceRows(midi, M);
+  const MidiDeviceRows rows = ListMidiDeviceRows(midi, state);
   auto fill = [](QComboBox* popup, const std::vector<std::string>& names) {
     if (!popup) return;
     const QSignalBlocker block(popup);
@@ -172,9 +176,9 @@ void MainWindow::CopyTargetReset() {
   SelectItem(ComboBox("PresetCopy_CmbBox"), 0);
   SelectItem(ComboBox("SongCopy_CmbBox"), 0);
   SelectItem(ComboBox("SetCopy_CmbBox"), 0);
-  M.PresetCopy = 0;
-  M.SongCopy = 0;
-  M.SetCopy = 0;
+  state.PresetCopy = 0;
+  state.SongCopy = 0;
+  state.SetCopy = 0;
 }
 
 InfoWindow* MainWindow::OpenInfo() const { return info_.data(); }
@@ -197,6 +201,12 @@ bool MainWindow::HelpInfo_Action() {
 }
 
 void MainWindow::TakeTypedText() { TypedTextCommit::CommitFocused(this); }
+
+void MainWindow::StereoSettingsChanged(bool linesChanged) {
+  loopOrder_->StereoSettingsChanged(linesChanged);
+}
+
+void MainWindow::PresetSelected() { loopOrder_->RedisplayFromImage(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closing_) {
@@ -225,9 +235,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::InitialDisplay() {
-  M.PresetNumber = 0;
-  M.SongNumber = 0;
-  M.SetNumber = 0;
   if (auto* t = TextField("TxtPresetTitle")) t->clear();
   if (auto* t = TextField("TxtSongTitle")) t->clear();
   preset_->DisplayPresetLists();
@@ -253,42 +260,13 @@ QWidget* MainWindow::ControlByName(const std::string& name) const {
 bool MainWindow::Raise(const std::string& handler, const ControlEvent& event) {
   auto it = handlers_.find(handler);
   if (it == handlers_.end() || !it->second) return false;
-  // A handler's failure ends that event only; the editor goes on.
-  try {
-    return it->second(event);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "lz9: %s failed: %s\n", handler.c_str(), e.what());
-  } catch (...) {
-    std::fprintf(stderr, "lz9: %s failed\n", handler.c_str());
-  }
-  return false;
+  // A failure goes on to the event's delivery (the factory's binding), which reports it.
+  return it->second(event);
 }
 
 void MainWindow::SetHandler(const std::string& name, Handler handler) {
   handlers_[name] = std::move(handler);
 }
-
-namespace {
-
-// The control of that name when it is of kind T.
-template <typename T>
-T* Find(const MainWindow& w, const std::string& name) {
-  return qobject_cast<T*>(w.ControlByName(name));
-}
-
-}  // namespace
-
-QTabWidget* MainWindow::TabPanel(const std::string& n) const { return Find<QTabWidget>(*this, n); }
-QGroupBox* MainWindow::GroupBox(const std::string& n) const { return Find<QGroupBox>(*this, n); }
-QLabel* MainWindow::Label(const std::string& n) const { return Find<QLabel>(*this, n); }
-QLineEdit* MainWindow::TextField(const std::string& n) const { return Find<QLineEdit>(*this, n); }
-QComboBox* MainWindow::ComboBox(const std::string& n) const { return Find<QComboBox>(*this, n); }
-QCheckBox* MainWindow::CheckBox(const std::string& n) const { return Find<QCheckBox>(*this, n); }
-QListWidget* MainWindow::ListBox(const std::string& n) const { return Find<QListWidget>(*this, n); }
-QPushButton* MainWindow::PushButton(const std::string& n) const {
-  return Find<QPushButton>(*this, n);
-}
-Canvas* MainWindow::CanvasControl(const std::string& n) const { return Find<Canvas>(*this, n); }
 
 void MainWindow::LockTabPanel(const void* owner) {
   tabLocks_.insert(owner);

@@ -10,10 +10,11 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/Dialogs.h"
 #include "image/EditorState.h"
 #include "midi/MidiSystem.h"
-#include "ui/layout/ControlHost.h"
+#include "ui/ControlTables.h"
+#include "ui/Dialogs.h"
+#include "ui/EditorHost.h"
 
 class QAction;
 class QCheckBox;
@@ -37,54 +38,37 @@ class MidiCommands;
 class MainMenuBar;
 class InfoWindow;
 
-// Wraps a page's handler so that no exception leaves the event; the handler's
-// own result is always false (the event's default handling goes on).
-template <typename F>
-std::function<bool(const ControlEvent&)> NoThrowHandler(F f) {
-  return [f](const ControlEvent& e) {
-    try {
-      f(e);
-    } catch (...) {
-    }
-    return false;
-  };
-}
-
-class MainWindow : public QMainWindow, public ControlHost {
+class MainWindow : public QMainWindow, public EditorHost {
   Q_OBJECT
 
  public:
-  using Handler = std::function<bool(const ControlEvent&)>;
-
   // Builds the window: Layout, CreateControls, AddMenuHandlers, Event_Open.
   MainWindow(EditorState& m, Dialogs& dialogs, MidiSystem& midi, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  EditorState& M;
+  EditorState& state;
   Dialogs& dialogs;
   MidiSystem& midi;
-
   // ControlHost
   QWidget* ContentArea() override { return content_; }
   void AddControl(const std::string& name, QWidget* control) override;
   QWidget* ControlByName(const std::string& name) const override;
   bool Raise(const std::string& handler, const ControlEvent& event) override;
 
-  // Handlers by name (control name + "_" + event). Installing a handler
-  // replaces the previous one of that name.
-  void SetHandler(const std::string& name, Handler handler);
-  bool HasHandler(const std::string& name) const { return handlers_.count(name) != 0; }
+  // EditorHost
+  EditorState& State() override { return state; }
+  ControlTables& Tables() override { return tables_; }
+  Dialogs& Dialog() override { return dialogs; }
+  void SetHandler(const std::string& name, Handler handler) override;
+  void InitialDisplay() override;
+  void InstallImage(int sysExType) override;
+  void LockTabPanel(const void* owner) override;
+  void UnlockTabPanel(const void* owner) override;
+  void TakeTypedText() override;
+  void StereoSettingsChanged(bool linesChanged) override;
+  void PresetSelected() override;
 
-  // Typed accessors; nullptr when no control of that name and kind exists.
-  QTabWidget* TabPanel(const std::string& name) const;
-  QGroupBox* GroupBox(const std::string& name) const;
-  QLabel* Label(const std::string& name) const;
-  QLineEdit* TextField(const std::string& name) const;
-  QComboBox* ComboBox(const std::string& name) const;  // also popup menus
-  QCheckBox* CheckBox(const std::string& name) const;
-  QListWidget* ListBox(const std::string& name) const;
-  QPushButton* PushButton(const std::string& name) const;
-  Canvas* CanvasControl(const std::string& name) const;
+  bool HasHandler(const std::string& name) const { return handlers_.count(name) != 0; }
 
   // The pages.
   PresetPage& Preset() { return *preset_; }
@@ -92,13 +76,6 @@ class MainWindow : public QMainWindow, public ControlHost {
   GlobalPage& Global() { return *global_; }
   SongSetPage& SongSet() { return *songSet_; }
   MidiCommands& Midi() { return *midiCommands_; }
-
-  // The full redisplay: every page redrawn from the image.
-  void InitialDisplay();
-
-  // TabPanel1 is disabled while any owner (INFO, a transfer window) holds it.
-  void LockTabPanel(const void* owner);
-  void UnlockTabPanel(const void* owner);
 
   // Window construction steps.
   void Layout();
@@ -136,10 +113,6 @@ class MainWindow : public QMainWindow, public ControlHost {
   // caller may go on (nothing to lose, No, or Yes and the save succeeded).
   bool MayDiscardImage();
 
-  // Takes in what the user typed into the focused selector without Return yet, as Return
-  // would: every command that reads, sends or replaces the image runs this first.
-  void TakeTypedText();
-
   // The open INFO window, or nullptr.
   InfoWindow* OpenInfo() const;
 
@@ -151,6 +124,8 @@ class MainWindow : public QMainWindow, public ControlHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The tables of widget pointers, filled by BuildControlTables when the window opens.
+  ControlTables tables_;
   void CreateControlsStep(int step);  // CreateControls0 .. CreateControls15
 
   QWidget* content_ = nullptr;

@@ -1,6 +1,7 @@
 // The program's shared state: the device image and its baseline, the frame
 // buffers, the firmware buffers, the item arrays of the selected records, the
-// control and picture tables, the MIDI device tables and the flags.
+// MIDI device tables and the flags. The tables of widget pointers live with the
+// widgets (ui/ControlTables.h).
 //
 // One instance is created by the application and handed to every part of the
 // program by reference; a test makes its own. Array bounds are inclusive upper
@@ -15,11 +16,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-class QCheckBox;
-class QComboBox;
-class Canvas;
-struct Picture;
 
 namespace lz9 {
 
@@ -91,38 +87,14 @@ struct EditorState {
   int64_t FirmwareLine = 0;
 
   // Item arrays of the selected records.
-  int64_t PresetPc[9][5]{};    // [slot 0..7][0 ch, 1 msb, 2 lsb, 3 program]
-  int64_t PresetCc[9][4]{};    // [slot 0..7][0 ch, 1 number, 2 value]
-  int64_t PresetXpdl[7]{};     // 0 select, 1 ch, 2 number, 3 max, 4 min, 5 begin
-  int64_t PresetBpm[3]{};      // 0 select item, 1 the tempo itself
-  int64_t GlobalCc[29][5]{};   // [switch 0..27][0 ch, 1 number, 2 on/max, 3 off/min]
-  int64_t Utility[20]{};       // settings 0..18
-  int64_t PresetInSong[7]{};   // image row of the preset at steps 0..5
-  int64_t SongInSet[41]{};     // song 0..98 at positions 0..39
-
-  // Control and picture tables, filled when the main window opens.
-  std::vector<QCheckBox*> SelectIa_ChkBox;
-  std::vector<QComboBox*> SelectPcCh_CmbBox;
-  std::vector<QComboBox*> SelectPcMsb_CmbBox;
-  std::vector<QComboBox*> SelectPcLsb_CmbBox;
-  std::vector<QComboBox*> SelectPcNum_CmbBox;
-  std::vector<QComboBox*> SelectCcCh_CmbBox;
-  std::vector<QComboBox*> SelectCcNum_CmbBox;
-  std::vector<QComboBox*> SelectCcVal_CmbBox;
-  std::vector<QComboBox*> SelectXpdlP_CmbBox;
-  std::vector<QComboBox*> SelectBpmP_CmbBox;
-  std::vector<QComboBox*> SelectGCcCh_CmbBox;
-  std::vector<QComboBox*> SelectGCcNum_CmbBox;
-  std::vector<QComboBox*> SelectGCcVOn_CmbBox;
-  std::vector<QComboBox*> SelectGCcVOff_CmbBox;
-  std::vector<QComboBox*> SelectUtilMenu_CmbBox;
-  std::vector<Canvas*> SelectLp_PicBox;
-  std::vector<Canvas*> SelectSg_PicBox;
-  std::vector<const Picture*> SelectLp_Image;
-  std::vector<const Picture*> SelectLpS_Image;
-  std::vector<const Picture*> SelectLpD_Image;
-  std::vector<const Picture*> SelectLpSD_Image;
-  std::vector<const Picture*> SelectLine_Image;
+  int64_t PresetPc[9][5]{};   // [slot 0..7][0 ch, 1 msb, 2 lsb, 3 program]
+  int64_t PresetCc[9][4]{};   // [slot 0..7][0 ch, 1 number, 2 value]
+  int64_t PresetXpdl[7]{};    // 0 select, 1 ch, 2 number, 3 max, 4 min, 5 begin
+  int64_t PresetBpm[3]{};     // 0 select item, 1 the tempo itself
+  int64_t GlobalCc[29][5]{};  // [switch 0..27][0 ch, 1 number, 2 on/max, 3 off/min]
+  int64_t Utility[20]{};      // settings 0..18
+  int64_t PresetInSong[7]{};  // image row of the preset at steps 0..5
+  int64_t SongInSet[41]{};    // song 0..98 at positions 0..39
 
   // MIDI device tables: popup row -> PortMidi device number, and the choice.
   int64_t MidiInCnt[101]{};
@@ -134,11 +106,7 @@ struct EditorState {
   int64_t ChangeCheck = 0;
   int64_t SysExType = 0;
   int64_t ErrorCheck = 0;
-  int64_t ErrorCode = 0;
   int64_t BitTestReturn = 0;
-  int64_t PresetNumber = 0;
-  int64_t SongNumber = 0;
-  int64_t SetNumber = 0;
   int64_t SongBpm = 0;
   int64_t PresetCopy = 0;
   int64_t SongCopy = 0;

@@ -5,11 +5,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "app/MainWindow.h"
 #include "image/DeviceImage.h"
 #include "image/RegularFile.h"
 #include "image/SyxFile.h"
+#include "midi/MidiSystem.h"
 #include "midi/TransferWindows.h"
+#include "ui/EditorHost.h"
 
 namespace lz9 {
 
@@ -26,7 +27,7 @@ const QString kSyxFilter = QString::fromLatin1(kSyxFileType);
 
 QString MidiCommands::Returns(const char* what, int code) const {
   return QString::fromStdString(
-      MidiErrorMessage(what, code, w_.midi.ErrorText(code), kTransferNotStartedText));
+      MidiErrorMessage(what, code, midi_.ErrorText(code), kTransferNotStartedText));
 }
 
 namespace {
@@ -58,19 +59,13 @@ QString LoadQuestion(bool changed) {
   return lines.join(QLatin1Char('\n'));
 }
 
-MidiCommands::MidiCommands(MainWindow& w) : w_(w) {
+MidiCommands::MidiCommands(EditorHost& w, MidiSystem& midi) : w_(w), midi_(midi) {
   BindPopup("ChooseMidiIn_PopMenu_Change", &MidiCommands::ChooseMidiIn_PopMenu_Change);
   BindPopup("ChooseMidiOut_PopMenu_Change", &MidiCommands::ChooseMidiOut_PopMenu_Change);
 }
 
 void MidiCommands::BindPopup(const char* handler, void (MidiCommands::*change)()) {
-  w_.SetHandler(handler, [this, change](const ControlEvent&) {
-    try {
-      (this->*change)();
-    } catch (...) {
-    }
-    return false;
-  });
+  w_.SetHandler(handler, PageHandler([this, change](const ControlEvent&) { (this->*change)(); }));
 }
 
 MidiCommands::~MidiCommands() {
@@ -84,11 +79,11 @@ MidiCommands::~MidiCommands() {
 }
 
 void MidiCommands::ChooseMidiIn_PopMenu_Change() {
-  ChoosePort(w_.ComboBox("ChooseMidiIn_PopMenu"), w_.M.MidiInCnt, w_.M.MidiInID);
+  ChoosePort(w_.ComboBox("ChooseMidiIn_PopMenu"), w_.State().MidiInCnt, w_.State().MidiInID);
 }
 
 void MidiCommands::ChooseMidiOut_PopMenu_Change() {
-  ChoosePort(w_.ComboBox("ChooseMidiOut_PopMenu"), w_.M.MidiOutCnt, w_.M.MidiOutID);
+  ChoosePort(w_.ComboBox("ChooseMidiOut_PopMenu"), w_.State().MidiOutCnt, w_.State().MidiOutID);
 }
 
 bool MidiCommands::OutputChosen() const {
@@ -98,7 +93,7 @@ bool MidiCommands::OutputChosen() const {
 
 bool MidiCommands::RefusedWithoutOutput() {
   if (OutputChosen()) return false;
-  w_.dialogs.Message(kSelectOut);
+  w_.Dialog().Message(kSelectOut);
   return true;
 }
 
@@ -119,23 +114,20 @@ void MidiCommands::Start(TransferWindow* window) {
 }
 
 bool MidiCommands::Command(const std::function<void()>& body) {
-  try {
-    if (TransferRunning()) {
-      RaiseTransferWindow();
-      return true;
-    }
-    body();
-  } catch (...) {
+  if (TransferRunning()) {
+    RaiseTransferWindow();
+    return true;
   }
+  body();
   return true;
 }
 
 std::unique_ptr<MidiStream> MidiCommands::OpenOutputStream() {
   std::unique_ptr<MidiStream> output;
-  const int result = w_.midi.OpenOutput(static_cast<int>(w_.M.MidiOutID), kOutputBufferSize,
-                                        kOutputLatency, &output);
+  const int result = midi_.OpenOutput(static_cast<int>(w_.State().MidiOutID), kOutputBufferSize,
+                                      kOutputLatency, &output);
   if (result != 0 || !output) {
-    w_.dialogs.Message(Returns("OpenOutput", result));
+    w_.Dialog().Message(Returns("OpenOutput", result));
     return nullptr;
   }
   return output;
@@ -143,36 +135,36 @@ std::unique_ptr<MidiStream> MidiCommands::OpenOutputStream() {
 
 bool MidiCommands::DataDump_Action() {
   return Command([this] {
-    EditorState& m = w_.M;
+    EditorState& m = w_.State();
     if (RefusedWithoutOutput()) return;
     // A data byte above 127 would end the frame on the wire.
     if (!ImageIsSendable(m)) {
-      w_.dialogs.Message(kInvalidData);
+      w_.Dialog().Message(kInvalidData);
       return;
     }
-    if (!w_.dialogs.YesNo(DumpQuestion())) return;
+    if (!w_.Dialog().YesNo(DumpQuestion())) return;
     MakeOutputFile(m);
     // The dump sends this copy: a later Save As or Open rewrites OutBuffer.
     std::vector<uint8_t> frames(m.OutBuffer.begin(), m.OutBuffer.begin() + kFileBytes);
     std::unique_ptr<MidiStream> output = OpenOutputStream();
     if (!output) return;
-    Start(new DumpWindow(w_, std::move(frames), std::move(output)));
+    Start(new DumpWindow(w_, midi_, std::move(frames), std::move(output)));
   });
 }
 
 bool MidiCommands::DataLoad_Action() {
   return Command([this] {
-    EditorState& m = w_.M;
+    EditorState& m = w_.State();
     SysExChange(m);
     if (!OutputChosen() || !InputChosen()) {
-      w_.dialogs.Message(kSelectInOut);
+      w_.Dialog().Message(kSelectInOut);
       return;
     }
-    if (!w_.dialogs.YesNo(LoadQuestion(m.ChangeCheck == 1))) return;
+    if (!w_.Dialog().YesNo(LoadQuestion(m.ChangeCheck == 1))) return;
     std::unique_ptr<MidiStream> input;
-    const int result = w_.midi.OpenInput(static_cast<int>(m.MidiInID), kInputBufferSize, &input);
+    const int result = midi_.OpenInput(static_cast<int>(m.MidiInID), kInputBufferSize, &input);
     if (result != 0 || !input) {
-      w_.dialogs.Message(Returns("OpenInput", result));
+      w_.Dialog().Message(Returns("OpenInput", result));
       return;
     }
     input->SetFilter(kSysExOnlyFilter);
@@ -181,15 +173,15 @@ bool MidiCommands::DataLoad_Action() {
       input->Close();
       return;
     }
-    Start(new LoadWindow(w_, std::move(input), std::move(output)));
+    Start(new LoadWindow(w_, midi_, std::move(input), std::move(output)));
   });
 }
 
 bool MidiCommands::FileUpdate_Action() {
   return Command([this] {
-    EditorState& m = w_.M;
+    EditorState& m = w_.State();
     if (RefusedWithoutOutput()) return;
-    const auto path = w_.dialogs.OpenFile(kSyxFilter);
+    const auto path = w_.Dialog().OpenFile(kSyxFilter);
     if (!path || path->isEmpty()) return;
     if (!QFileInfo::exists(*path)) return;
     // Nothing larger than the most records the update can send is read.
@@ -198,21 +190,21 @@ bool MidiCommands::FileUpdate_Action() {
     std::vector<uint8_t> bytes;
     switch (ReadRegularFile(QFile::encodeName(*path).toStdString(), kMaxFirmwareBytes, &bytes)) {
       case FileReadResult::Unreadable:
-        w_.dialogs.Message(kUnreadableFirmware);
+        w_.Dialog().Message(kUnreadableFirmware);
         return;
       case FileReadResult::TooLarge:
-        w_.dialogs.Message(kInvalidFirmware);
+        w_.Dialog().Message(kInvalidFirmware);
         return;
       case FileReadResult::Ok:
         break;
     }
     if (SplitFirmware(bytes, m) != SplitResult::Ok) {
-      w_.dialogs.Message(kInvalidFirmware);
+      w_.Dialog().Message(kInvalidFirmware);
       return;
     }
     std::unique_ptr<MidiStream> output = OpenOutputStream();
     if (!output) return;
-    Start(new FirmwareWindow(w_, std::move(output)));
+    Start(new FirmwareWindow(w_, midi_, std::move(output)));
   });
 }
 
@@ -221,7 +213,9 @@ bool MidiCommands::TransferRunning() const { return active_ != nullptr; }
 
 DumpWindow* MidiCommands::RunningDump() const { return dynamic_cast<DumpWindow*>(active_); }
 LoadWindow* MidiCommands::RunningLoad() const { return dynamic_cast<LoadWindow*>(active_); }
-FirmwareWindow* MidiCommands::RunningFirmwareUpdate() const { return dynamic_cast<FirmwareWindow*>(active_); }
+FirmwareWindow* MidiCommands::RunningFirmwareUpdate() const {
+  return dynamic_cast<FirmwareWindow*>(active_);
+}
 
 void MidiCommands::RaiseTransferWindow() {
   if (active_ == nullptr) return;

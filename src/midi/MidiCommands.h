@@ -6,19 +6,20 @@
 
 namespace lz9 {
 
-class MainWindow;
+class EditorHost;
 class TransferWindow;
 class DumpWindow;
 class LoadWindow;
 class FirmwareWindow;
 class MidiStream;
+class MidiSystem;
 
 // The MIDI port popups and the three transfers: dump, load, firmware update.
 // One transfer runs at a time: while its window is open the transfer commands
 // bring it to the front and start nothing.
 class MidiCommands {
  public:
-  explicit MidiCommands(MainWindow& w);
+  MidiCommands(EditorHost& w, MidiSystem& midi);
   ~MidiCommands();
   // Menu actions; each returns true when it ran to its end.
   bool DataDump_Action();
@@ -44,7 +45,7 @@ class MidiCommands {
   FirmwareWindow* RunningFirmwareUpdate() const;
 
  private:
-  // Runs a menu command's body unless a transfer is open; nothing escapes.
+  // Runs a menu command's body unless a transfer is open.
   bool Command(const std::function<void()>& body);
   void BindPopup(const char* handler, void (MidiCommands::*change)());
   // The output stream of a transfer, or nullptr after telling the user why.
@@ -57,7 +58,8 @@ class MidiCommands {
   bool RefusedWithoutOutput();
   bool InputChosen() const;
 
-  MainWindow& w_;
+  EditorHost& w_;
+  MidiSystem& midi_;
   TransferWindow* active_ = nullptr;
 };
 

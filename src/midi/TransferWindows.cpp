@@ -9,28 +9,38 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
-#include "app/MainWindow.h"
 #include "image/DeviceImage.h"
 #include "image/SyxFile.h"
+#include "ui/EditorHost.h"
 
 namespace lz9 {
 
 namespace {
 
+// The one catch of a transfer window: a timer tick, a click or a close must never let an
+// exception out of the event loop.
 template <typename F>
-void Guarded(F&& f) {
-  // A timer tick or a click must never let an exception out of the event loop.
+void Deliver(const char* event, F&& f) {
   try {
     f();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lz9: %s failed: %s\n", event, e.what());
   } catch (...) {
+    std::fprintf(stderr, "lz9: %s failed\n", event);
   }
 }
 
 }  // namespace
 
-TransferWindow::TransferWindow(MainWindow& w, const QString& title, int width, int height)
-    : QWidget(&w, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), w_(w) {
+TransferWindow::TransferWindow(EditorHost& w, MidiSystem& midi, const QString& title, int width,
+                               int height)
+    : QWidget(w.ContentArea()->window(),
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      w_(w),
+      midi_(midi) {
   setWindowTitle(title);
   setFixedSize(width, height);
   setAutoFillBackground(true);
@@ -43,15 +53,17 @@ TransferWindow::TransferWindow(MainWindow& w, const QString& title, int width, i
   transferTimer_->setObjectName(QStringLiteral("Timer2"));
   startTimer_->setTimerType(Qt::PreciseTimer);
   transferTimer_->setTimerType(Qt::PreciseTimer);
-  connect(startTimer_, &QTimer::timeout, this, [this] { Guarded([this] { StartTimer_Action(); }); });
-  connect(transferTimer_, &QTimer::timeout, this, [this] { Guarded([this] { TransferTimer_Action(); }); });
+  connect(startTimer_, &QTimer::timeout, this,
+          [this] { Deliver("Timer1_Action", [this] { StartTimer_Action(); }); });
+  connect(transferTimer_, &QTimer::timeout, this,
+          [this] { Deliver("Timer2_Action", [this] { TransferTimer_Action(); }); });
 }
 
 TransferWindow::~TransferWindow() = default;
 
 void TransferWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (!ended_) Guarded([this] { CancelRequested(); });
+  if (!ended_) Deliver("close", [this] { CancelRequested(); });
 }
 
 void TransferWindow::keyPressEvent(QKeyEvent* event) {
@@ -94,7 +106,7 @@ QPushButton* TransferWindow::AddButton(const QString& text, int left, int top, B
   if (role == ButtonRole::Cancel) {
     cancelButton_ = b;
     connect(b, &QPushButton::clicked, this, [this] {
-      if (!ended_) Guarded([this] { CancelRequested(); });
+      if (!ended_) Deliver("CANCEL", [this] { CancelRequested(); });
     });
   }
   return b;
@@ -129,8 +141,8 @@ void TransferWindow::EndAfterSending(const SendingTransfer& t, SendingTransfer::
   const int error = t.writeError;
   End();
   if (error != 0) {
-    w_.dialogs.Message(QString::fromStdString(
-        MidiErrorMessage("WriteSysEx", error, w_.midi.ErrorText(error), kTransferStoppedText)));
+    w_.Dialog().Message(QString::fromStdString(
+        MidiErrorMessage("WriteSysEx", error, midi_.ErrorText(error), kTransferStoppedText)));
   }
 }
 
@@ -146,8 +158,10 @@ void TransferWindow::End() {
 
 // ---- DumpWindow, "DATA DUMP"
 
-DumpWindow::DumpWindow(MainWindow& w, std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output)
-    : TransferWindowOf(w, QStringLiteral("DATA DUMP"), 400, std::move(frames), std::move(output)) {
+DumpWindow::DumpWindow(EditorHost& w, MidiSystem& midi, std::vector<uint8_t> frames,
+                       std::unique_ptr<MidiStream> output)
+    : TransferWindowOf(w, midi, QStringLiteral("DATA DUMP"), 400, std::move(frames),
+                       std::move(output)) {
   setObjectName(QStringLiteral("Window2"));
   cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136, ButtonRole::Cancel);
   cancel_->setObjectName(QStringLiteral("PushButton1"));
@@ -161,8 +175,10 @@ DumpWindow::DumpWindow(MainWindow& w, std::vector<uint8_t> frames, std::unique_p
 
 // ---- LoadWindow, "DATA LOAD"
 
-LoadWindow::LoadWindow(MainWindow& w, std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output)
-    : TransferWindowOf(w, QStringLiteral("DATA LOAD"), 400, std::move(input), std::move(output)) {
+LoadWindow::LoadWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStream> input,
+                       std::unique_ptr<MidiStream> output)
+    : TransferWindowOf(w, midi, QStringLiteral("DATA LOAD"), 400, std::move(input),
+                       std::move(output)) {
   setObjectName(QStringLiteral("Window3"));
   cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136, ButtonRole::Cancel);
   cancel_->setObjectName(QStringLiteral("PushButton2"));
@@ -181,46 +197,48 @@ void LoadWindow::TransferTimer_Action() {
   switch (step) {
     case LoadTransfer::Step::Continue:
       return;
-    case LoadTransfer::Step::Complete:
+    case LoadTransfer::Step::Complete: {
       transfer_.Finish();
-      // The window ends whatever the commit does.
-      Guarded([this] { Commit(); });
-      End();
+      // The window ends whatever the commit does; a failure goes on to the tick's delivery.
+      struct EndOnExit {
+        LoadWindow* window;
+        ~EndOnExit() { window->End(); }
+      } end{this};
+      Commit();
       return;
+    }
     case LoadTransfer::Step::Ended:
       End();
       return;
     case LoadTransfer::Step::Error: {
       const int code = transfer_.errorCode;
       const QString text = QString::fromStdString(
-          MidiErrorMessage(transfer_.errorSource, code, w_.midi.ErrorText(code), kLoadStoppedText));
+          MidiErrorMessage(transfer_.errorSource, code, midi_.ErrorText(code), kLoadStoppedText));
       End();
-      w_.dialogs.Message(text);
+      w_.Dialog().Message(text);
       return;
     }
   }
 }
 
 void LoadWindow::Commit() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   const auto& received = transfer_.Assembler().Buffer();
   std::copy_n(received.begin(), kFileBytes, m.InBuffer.begin());
   m.ErrorCheck = 0;
   CheckInput(m);
   if (m.ErrorCheck == 0) {
-    ArrangeData(m);
-    w_.InitialDisplay();
-    w_.CopyTargetReset();
-    m.SysExType = 1;
+    w_.InstallImage(1);
   } else {
-    w_.dialogs.Message(QString::fromLatin1(kInvalidDataText));
+    w_.Dialog().Message(QString::fromLatin1(kInvalidDataText));
   }
 }
 
 // ---- FirmwareWindow, "UPDATE FIRMWARE"
 
-FirmwareWindow::FirmwareWindow(MainWindow& w, std::unique_ptr<MidiStream> output)
-    : TransferWindowOf(w, QStringLiteral("UPDATE FIRMWARE"), 600, w.M, std::move(output)) {
+FirmwareWindow::FirmwareWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStream> output)
+    : TransferWindowOf(w, midi, QStringLiteral("UPDATE FIRMWARE"), 600, w.State(),
+                       std::move(output)) {
   AddLabel(QStringLiteral("Update Firmware !!!"), 200, 20, 200, 30, 20, true);
   AddLabel(
       QStringLiteral("1. Connect the output of your MIDI interface to MIDI IN on the ZOV LZ-9."),
@@ -236,7 +254,7 @@ FirmwareWindow::FirmwareWindow(MainWindow& w, std::unique_ptr<MidiStream> output
   cancel_ = AddButton(QStringLiteral("CANCEL"), 479, 136, ButtonRole::Cancel);
   cancel_->setObjectName(QStringLiteral("PushButton2"));
   connect(update_, &QPushButton::clicked, this,
-          [this] { Guarded([this] { PushButton1_Action(); }); });
+          [this] { Deliver("UPDATE", [this] { PushButton1_Action(); }); });
   SetTimerPeriods(7, 50);
   Open(label4_);
 }

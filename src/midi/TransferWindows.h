@@ -16,11 +16,11 @@ class QTimer;
 
 namespace lz9 {
 
-class MainWindow;
+class EditorHost;
 
 class TransferWindow : public QWidget {
  public:
-  TransferWindow(MainWindow& w, const QString& title, int width, int height);
+  TransferWindow(EditorHost& w, MidiSystem& midi, const QString& title, int width, int height);
   ~TransferWindow() override;
   // Runs once, when the window ends (closed by itself or by Abort).
   std::function<void(TransferWindow*)> ended;
@@ -52,7 +52,8 @@ class TransferWindow : public QWidget {
   void EndAfterSending(const SendingTransfer& t, SendingTransfer::Step step);
   void End();
 
-  MainWindow& w_;
+  EditorHost& w_;
+  MidiSystem& midi_;
 
  private:
   QTimer* startTimer_ = nullptr;
@@ -80,8 +81,8 @@ class TransferWindowOf : public TransferWindow {
 
  protected:
   template <typename... Args>
-  TransferWindowOf(MainWindow& w, const QString& title, int width, Args&&... args)
-      : TransferWindow(w, title, width, 200), transfer_(std::forward<Args>(args)...) {}
+  TransferWindowOf(EditorHost& w, MidiSystem& midi, const QString& title, int width, Args&&... args)
+      : TransferWindow(w, midi, title, width, 200), transfer_(std::forward<Args>(args)...) {}
   // The window's open handler, once its controls exist.
   void Open(QLabel* status) {
     status_ = status;
@@ -105,7 +106,8 @@ class TransferWindowOf : public TransferWindow {
 // "DATA DUMP"
 class DumpWindow : public TransferWindowOf<DumpTransfer> {
  public:
-  DumpWindow(MainWindow& w, std::vector<uint8_t> frames, std::unique_ptr<MidiStream> output);
+  DumpWindow(EditorHost& w, MidiSystem& midi, std::vector<uint8_t> frames,
+             std::unique_ptr<MidiStream> output);
   void TransferTimer_Action() override { SendTick(); }
   void PushButton1_Action() { transfer_.PushButton1_Action(); }
   QLabel* Label3() const { return label3_; }
@@ -122,7 +124,8 @@ class DumpWindow : public TransferWindowOf<DumpTransfer> {
 // "DATA LOAD"
 class LoadWindow : public TransferWindowOf<LoadTransfer> {
  public:
-  LoadWindow(MainWindow& w, std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
+  LoadWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStream> input,
+             std::unique_ptr<MidiStream> output);
   void TransferTimer_Action() override;
   void PushButton2_Action() { transfer_.PushButton2_Action(); }
   QLabel* Label3() const { return label3_; }
@@ -140,7 +143,7 @@ class LoadWindow : public TransferWindowOf<LoadTransfer> {
 // "UPDATE FIRMWARE"
 class FirmwareWindow : public TransferWindowOf<FirmwareTransfer> {
  public:
-  FirmwareWindow(MainWindow& w, std::unique_ptr<MidiStream> output);
+  FirmwareWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStream> output);
   void TransferTimer_Action() override { SendTick(); }
   void PushButton1_Action();
   void PushButton2_Action();

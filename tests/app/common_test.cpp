@@ -1,11 +1,11 @@
+#include "ui/Common.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
-
-#include "app/Common.h"
 
 namespace lz9 {
 namespace {

@@ -6,9 +6,9 @@
 #include <QListWidget>
 #include <QTabWidget>
 
-#include "app/Pictures.h"
 #include "pages/looporder/LoopOrderPage.h"
 #include "support/TestWindow.h"
+#include "ui/Pictures.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {
@@ -54,7 +54,6 @@ TEST(Startup, WorkingStateAfterOpen) {
   EXPECT_EQ(t.m->SongCopy, 0);
   EXPECT_EQ(t.m->SetCopy, 0);
   EXPECT_EQ(t.m->SysExType, 0);
-  EXPECT_EQ(t.m->ErrorCode, 0);
   EXPECT_TRUE(t.m->SysExBuffer == t.m->SysExBufferOld);
   EXPECT_FALSE(t.m->SysExBuffer == ImageRows{});  // the default image was committed
   ASSERT_NE(w.CanvasControl("Canvas2"), nullptr);
@@ -110,8 +109,6 @@ TEST(Startup, WholeImageChangeResetsSelectionsNotPagesOrRows) {
   EXPECT_EQ(w.ComboBox("PresetCopy_CmbBox")->currentIndex(), 0);
   EXPECT_EQ(t.m->PresetCopy, 0);
   EXPECT_EQ(t.m->SongCopy, 0);
-  EXPECT_EQ(t.m->PresetNumber, 0);
-  EXPECT_EQ(t.m->SongNumber, 0);
   EXPECT_EQ(w.LoopOrder().Model().SelectBit, 0);
 }
 
@@ -136,7 +133,7 @@ std::vector<QWidget*> Widgets(const std::vector<T*>& t) {
 
 TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
   TestWindow t;
-  EditorState& m = *t.m;
+  ControlTables& m = t.w->Tables();
   const std::vector<std::pair<TableCase, std::vector<QWidget*>>> cases = {
       {{"SelectLp_PicBox",
         36,

@@ -6,7 +6,7 @@
 #include <deque>
 #include <optional>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 namespace lz9 {
 

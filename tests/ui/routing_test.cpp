@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Common.h"
 #include "support/TestWindow.h"
+#include "ui/Common.h"
 #include "ui/layout/Canvas.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/WindowFactory.h"

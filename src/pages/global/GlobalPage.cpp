@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Common.h"
-#include "app/MainWindow.h"
 #include "pages/global/GlobalRecord.h"
-#include "pages/looporder/LoopOrderPage.h"
+#include "ui/Common.h"
+#include "ui/EditorHost.h"
 
 namespace lz9 {
 
@@ -30,7 +29,7 @@ QComboBox* FromTable(const std::vector<QComboBox*>& table, int64_t index) {
   return table[static_cast<size_t>(index)];
 }
 
-const std::vector<QComboBox*>* GlobalTable(const EditorState& m, int64_t field) {
+const std::vector<QComboBox*>* GlobalTable(const ControlTables& m, int64_t field) {
   switch (field) {
     case 0:
       return &m.SelectGCcCh_CmbBox;
@@ -45,7 +44,7 @@ const std::vector<QComboBox*>* GlobalTable(const EditorState& m, int64_t field) 
   }
 }
 
-QComboBox* GlobalBox(const EditorState& m, int64_t source, int64_t field) {
+QComboBox* GlobalBox(const ControlTables& m, int64_t source, int64_t field) {
   const auto* table = GlobalTable(m, field);
   return table ? FromTable(*table, source) : nullptr;
 }
@@ -65,50 +64,51 @@ int CheckedIndex(QComboBox* box) {
 
 }  // namespace
 
-GlobalPage::GlobalPage(MainWindow& w) : w_(w) { InstallHandlers(); }
+GlobalPage::GlobalPage(EditorHost& w) : w_(w) { InstallHandlers(); }
 
 void GlobalPage::InstallHandlers() {
   for (int s = 0; s < kGlobalSources; ++s) {
     for (int f = 0; f < kGlobalFields; ++f) {
       const std::string name =
           std::string("Cc") + GlobalSourceName(s) + GlobalFieldName(f) + "_CmbBox_TextChanged";
-      w_.SetHandler(name, NoThrowHandler([this, s, f](const ControlEvent& e) {
-                      ComboTextCheck(EventBox(e, GlobalBox(w_.M, s, f)));
+      w_.SetHandler(name, PageHandler([this, s, f](const ControlEvent& e) {
+                      ComboTextCheck(EventBox(e, GlobalBox(w_.Tables(), s, f)));
                       GlobalCcChanged(s, f);
                     }));
     }
   }
   w_.SetHandler("MidiInCh_CmbBox_TextChanged",
-                NoThrowHandler([this](const ControlEvent&) { MidiInCh_CmbBox_TextChanged(); }));
+                PageHandler([this](const ControlEvent&) { MidiInCh_CmbBox_TextChanged(); }));
   w_.SetHandler("MidiOutThru_CmbBox_TextChanged",
-                NoThrowHandler([this](const ControlEvent&) { MidiOutThru_CmbBox_TextChanged(); }));
+                PageHandler([this](const ControlEvent&) { MidiOutThru_CmbBox_TextChanged(); }));
   for (int k = 0; k < kUtilitySettings; ++k) {
-    w_.SetHandler(kUtilityHandlers[k], NoThrowHandler([this, k](const ControlEvent& e) {
-                    ComboTextCheck(EventBox(e, FromTable(w_.M.SelectUtilMenu_CmbBox, k)));
+    w_.SetHandler(kUtilityHandlers[k], PageHandler([this, k](const ControlEvent& e) {
+                    ComboTextCheck(EventBox(e, FromTable(w_.Tables().SelectUtilMenu_CmbBox, k)));
                     UtilityChanged(k);
                   }));
   }
 }
 
 void GlobalPage::GlobalCcChanged(int64_t source, int64_t field) {
-  QComboBox* box = GlobalBox(w_.M, source, field);
+  QComboBox* box = GlobalBox(w_.Tables(), source, field);
   if (!box) return;
   const int item = box->currentIndex();
   if (item < 0) return;
   const int s = static_cast<int>(source);
   const int f = static_cast<int>(field);
-  w_.M.GlobalCc[s][f] = item;
-  WriteGlobalCc(w_.M, s, EditGlobalCc(ReadGlobalCc(w_.M, s), f, item));
+  w_.State().GlobalCc[s][f] = item;
+  WriteGlobalCc(w_.State(), s, EditGlobalCc(ReadGlobalCc(w_.State(), s), f, item));
 }
 
 void GlobalPage::DisplayGlobalComboBox() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   for (int s = 0; s < kGlobalSources; ++s) {
     const GlobalCcItems items = DecodeGlobalCc(s, ReadGlobalCc(m, s));
     for (int f = 0; f < kGlobalFields; ++f) m.GlobalCc[s][f] = items[f];
   }
   for (int s = 0; s < kGlobalSources; ++s) {
-    for (int f = 0; f < kGlobalFields; ++f) SelectItem(GlobalBox(m, s, f), m.GlobalCc[s][f]);
+    for (int f = 0; f < kGlobalFields; ++f)
+      SelectItem(GlobalBox(w_.Tables(), s, f), m.GlobalCc[s][f]);
   }
   m.MidiInCh = m.SysExBuffer[kGlobalRow][kMidiInChByte];
   m.MidiOutThru = m.SysExBuffer[kGlobalRow][kMidiOutThruByte];
@@ -119,39 +119,36 @@ void GlobalPage::DisplayGlobalComboBox() {
 void GlobalPage::MidiInCh_CmbBox_TextChanged() {
   const int item = CheckedIndex(w_.ComboBox("MidiInCh_CmbBox"));
   if (item < 0) return;
-  w_.M.MidiInCh = item;
-  w_.M.SysExBuffer[kGlobalRow][kMidiInChByte] = static_cast<uint8_t>(item);
+  w_.State().MidiInCh = item;
+  w_.State().SysExBuffer[kGlobalRow][kMidiInChByte] = static_cast<uint8_t>(item);
 }
 
 void GlobalPage::MidiOutThru_CmbBox_TextChanged() {
   const int item = CheckedIndex(w_.ComboBox("MidiOutThru_CmbBox"));
   if (item < 0) return;
-  w_.M.MidiOutThru = item;
-  w_.M.SysExBuffer[kGlobalRow][kMidiOutThruByte] = static_cast<uint8_t>(item);
+  w_.State().MidiOutThru = item;
+  w_.State().SysExBuffer[kGlobalRow][kMidiOutThruByte] = static_cast<uint8_t>(item);
 }
 
 void GlobalPage::UtilityChanged(int64_t setting) {
   if (setting < 0 || setting >= kUtilitySettings) return;
-  QComboBox* box = FromTable(w_.M.SelectUtilMenu_CmbBox, setting);
+  QComboBox* box = FromTable(w_.Tables().SelectUtilMenu_CmbBox, setting);
   if (!box) return;
   const int item = box->currentIndex();
   if (item < 0) return;
   const int k = static_cast<int>(setting);
-  w_.M.Utility[k] = item;
+  w_.State().Utility[k] = item;
   // Only this setting's byte: a stored value of another setting that has no
   // item stays as it was loaded.
-  w_.M.SysExBuffer[kUtilityRow][k] = static_cast<uint8_t>(item);
-  // The loop-order editor keeps its own copy of the stereo settings (12..14).
-  LoopOrderModel& lo = w_.LoopOrder().Model();
-  for (int j = 0; j < 3; ++j) lo.LpStereo1[j] = w_.M.Utility[kLp8ReturnSetting + j];
-  if (k == kLp8ReturnSetting || k == kLp9ReturnSetting) w_.LoopOrder().StereoChanged();
+  w_.State().SysExBuffer[kUtilityRow][k] = static_cast<uint8_t>(item);
+  w_.StereoSettingsChanged(k == kLp8ReturnSetting || k == kLp9ReturnSetting);
 }
 
 void GlobalPage::DisplayUtility() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   for (int k = 0; k < kUtilitySettings; ++k) m.Utility[k] = m.SysExBuffer[kUtilityRow][k];
   for (int k = 0; k < kUtilitySettings; ++k) {
-    SelectItem(FromTable(m.SelectUtilMenu_CmbBox, k), m.Utility[k]);
+    SelectItem(FromTable(w_.Tables().SelectUtilMenu_CmbBox, k), m.Utility[k]);
   }
 }
 

@@ -4,12 +4,12 @@
 
 namespace lz9 {
 
-class MainWindow;
+class EditorHost;
 
 // The "GLOBAL SETTING" page: the global MIDI table (row 510) and the utility settings (row 511).
 class GlobalPage {
  public:
-  explicit GlobalPage(MainWindow& w);
+  explicit GlobalPage(EditorHost& w);
 
   // Full redisplay of row 510 and of row 511. Neither writes the image: a
   // stored value with no item in its selector shows no selection and stays.
@@ -29,7 +29,7 @@ class GlobalPage {
  private:
   void InstallHandlers();
 
-  MainWindow& w_;
+  EditorHost& w_;
 };
 
 }  // namespace lz9

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {

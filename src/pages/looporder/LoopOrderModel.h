@@ -29,10 +29,9 @@ struct LoopOrderModel {
   int64_t LoopOrderWork[3][14]{};     // [line][column 0..13]: column x = slot x - 1
   int64_t LoopOrderUndo[3][14]{};     // undo copy of LoopOrderWork
   int64_t SelectBit = 0;
-  int64_t SelectAddress[3]{};     // [0] line, [1] column of LoopOrderWork
-  int64_t LoopOrderAddress[3]{};  // kept with the model; no operation here reads it
-  int64_t RowLine[3]{};           // cell found by the last RowLineCheck
-  int64_t RowLineEnd[3]{};        // cell of the 11th loop at the start of an edit
+  int64_t SelectAddress[3]{};  // [0] line, [1] column of LoopOrderWork
+  int64_t RowLine[3]{};        // cell found by the last RowLineCheck
+  int64_t RowLineEnd[3]{};     // cell of the 11th loop at the start of an edit
   int64_t BfType[7]{};
   int64_t BfNumber[7]{};
   int64_t BfSpill[7]{};

@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/Pictures.h"
-#include "app/MainWindow.h"
+#include "pages/global/GlobalRecord.h"
 #include "pages/looporder/LoopOrderOps.h"
+#include "ui/EditorHost.h"
+#include "ui/Pictures.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {
@@ -21,20 +22,13 @@ void SetBackdrop(const std::vector<Canvas*>& table, int index, const std::string
 
 }  // namespace
 
-LoopOrderPage::LoopOrderPage(MainWindow& w) : w_(w) {
+LoopOrderPage::LoopOrderPage(EditorHost& w) : w_(w) {
   for (int row = 0; row <= 1; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       char name[40];
       std::snprintf(name, sizeof name, "Order%02d%02d_PB_MouseDown", column, row);
       const int cell = column + kGridColumns * row;
-      w_.SetHandler(name, [this, cell](const ControlEvent&) {
-        try {
-          ChangeLpImg(cell);
-        } catch (...) {
-          // A click must never take the window down.
-        }
-        return false;
-      });
+      w_.SetHandler(name, PageHandler([this, cell](const ControlEvent&) { ChangeLpImg(cell); }));
     }
   }
   const std::pair<const char*, int64_t> buttons[] = {{"LeftShiftBtn_Action", kOrderLeft},
@@ -42,14 +36,7 @@ LoopOrderPage::LoopOrderPage(MainWindow& w) : w_(w) {
                                                      {"SpillOverBtn_Action", kOrderSpill},
                                                      {"MixBtn_Action", kOrderMix}};
   for (const auto& [name, op] : buttons) {
-    w_.SetHandler(name, [this, op](const ControlEvent&) {
-      try {
-        OrderChange(op);
-      } catch (...) {
-        // A press must never take the window down.
-      }
-      return false;
-    });
+    w_.SetHandler(name, PageHandler([this, op](const ControlEvent&) { OrderChange(op); }));
   }
 }
 
@@ -73,41 +60,48 @@ void LoopOrderPage::StereoChanged() {
   if (lo_.SelectBit == 1) SelectCursor();
 }
 
+void LoopOrderPage::StereoSettingsChanged(bool linesChanged) {
+  for (int j = 0; j < 3; ++j) lo_.LpStereo1[j] = w_.State().Utility[kLp8ReturnSetting + j];
+  if (linesChanged) StereoChanged();
+}
+
 void LoopOrderPage::LoopOrderRead() {
-  lz9::LoopOrderRead(lo_, w_.M.SysExBuffer, SelectedPresetRow());
+  lz9::LoopOrderRead(lo_, w_.State().SysExBuffer, SelectedPresetRow());
 }
 
 void LoopOrderPage::LoopOrderLineCheck() {
-  lz9::LoopOrderLineCheck(lo_, w_.M.SysExBuffer);
+  lz9::LoopOrderLineCheck(lo_, w_.State().SysExBuffer);
   std::vector<const Picture*> set;
   for (const std::string& name : WirePictureSetNames(lo_.LineStatus))
     set.push_back(GetPicture(name));
-  w_.M.SelectLine_Image = std::move(set);
+  w_.Tables().SelectLine_Image = std::move(set);
 }
 
 void LoopOrderPage::DisplayLoopOrder() {
   // The display picks wires by the names of the set the line check chose, so
   // an entry that failed to load is shown as nothing.
   std::vector<std::string> wires;
-  for (const Picture* p : w_.M.SelectLine_Image) wires.push_back(p ? p->name : std::string());
+  for (const Picture* p : w_.Tables().SelectLine_Image)
+    wires.push_back(p ? p->name : std::string());
   shown_ = lz9::DisplayLoopOrder(lo_, wires);
   EnsureGridJoints();
   for (int n = 0; n < kGridCells; ++n) {
-    SetBackdrop(w_.M.SelectLp_PicBox, n, shown_.order[n]);
-    SetBackdrop(w_.M.SelectSg_PicBox, n, shown_.signal[n]);
+    SetBackdrop(w_.Tables().SelectLp_PicBox, n, shown_.order[n]);
+    SetBackdrop(w_.Tables().SelectSg_PicBox, n, shown_.signal[n]);
   }
 }
 
 void LoopOrderPage::OrderChange(int64_t op) {
-  const OrderResult r = lz9::OrderChange(lo_, op, w_.M.ErrorCode);
+  int64_t errorCode = 0;
+  const OrderResult r = lz9::OrderChange(lo_, op, errorCode);
   const char* text = OrderMessage(r);
-  if (*text != '\0') w_.dialogs.Message(QString::fromUtf8(text));
+  if (*text != '\0') w_.Dialog().Message(QString::fromUtf8(text));
   if (r.outcome == OrderOutcome::NoSelection || r.outcome == OrderOutcome::BadChain) return;
   LoopOrderLineCheck();
   DisplayLoopOrder();
   SelectCursor();
   // Written also after a refusal, when the lines equal what the row held.
-  WriteLoopOrderLines(lo_, w_.M.SysExBuffer, SelectedPresetRow());
+  WriteLoopOrderLines(lo_, w_.State().SysExBuffer, SelectedPresetRow());
 }
 
 void LoopOrderPage::EnsureGridJoints() {
@@ -115,14 +109,14 @@ void LoopOrderPage::EnsureGridJoints() {
   QWidget* group = w_.GroupBox("GroupBox5");
   if (!group) return;
   std::vector<Canvas*> canvases;
-  for (Canvas* c : w_.M.SelectLp_PicBox) canvases.push_back(c);
-  for (Canvas* c : w_.M.SelectSg_PicBox) canvases.push_back(c);
+  for (Canvas* c : w_.Tables().SelectLp_PicBox) canvases.push_back(c);
+  for (Canvas* c : w_.Tables().SelectSg_PicBox) canvases.push_back(c);
   joints_ = new GridJoints(group, std::move(canvases));
 }
 
 void LoopOrderPage::PaintTile(int index, const std::string& name) {
   if (index >= 0 && index < kGridCells) shown_.order[index] = name;
-  SetBackdrop(w_.M.SelectLp_PicBox, index, name);
+  SetBackdrop(w_.Tables().SelectLp_PicBox, index, name);
 }
 
 void LoopOrderPage::SelectCursor() {

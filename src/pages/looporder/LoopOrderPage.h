@@ -10,18 +10,21 @@
 
 namespace lz9 {
 
-class MainWindow;
+class EditorHost;
 
 // The "ORDER / SPILL-OVER / PARALELL MIX " group of the preset page.
 class LoopOrderPage {
  public:
-  explicit LoopOrderPage(MainWindow& w);
+  explicit LoopOrderPage(EditorHost& w);
   // A preset was selected, or the whole image was redrawn: the selection is
   // dropped (SelectBit 0) and the selected preset's loop order read and drawn.
   void RedisplayFromImage();
   // Utility setting 12 or 13 (stereo loops 8 and 9) changed: line check and
   // redraw, keeping the selection.
   void StereoChanged();
+  // A utility setting changed: the model's copy of the stereo settings (12..14)
+  // follows the state; when `linesChanged`, StereoChanged.
+  void StereoSettingsChanged(bool linesChanged);
 
   // The working model; the edit operations change it and write it back.
   LoopOrderModel& Model() { return lo_; }
@@ -47,7 +50,7 @@ class LoopOrderPage {
   void PaintTile(int index, const std::string& name);
   void EnsureGridJoints();
 
-  MainWindow& w_;
+  EditorHost& w_;
   LoopOrderModel lo_;
   GridPictures shown_;
   QPointer<GridJoints> joints_;

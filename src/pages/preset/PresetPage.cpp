@@ -9,11 +9,10 @@
 #include <array>
 #include <vector>
 
-#include "app/Common.h"
-#include "app/MainWindow.h"
-#include "pages/looporder/LoopOrderPage.h"
 #include "pages/preset/PresetRecord.h"
 #include "pages/songset/SongSetLines.h"
+#include "ui/Common.h"
+#include "ui/EditorHost.h"
 
 namespace lz9 {
 
@@ -58,8 +57,8 @@ bool CheckedIndex(QComboBox* box, int& index) {
 // A selector's text-changed handler: the text check on the selector that
 // raised the event, then the field operation, which reads the selector anew.
 template <typename Box, typename Change>
-void SetSelectorHandler(MainWindow& w, const std::string& name, Box box, Change change) {
-  w.SetHandler(name + "_TextChanged", NoThrowHandler([box, change](const ControlEvent& e) {
+void SetSelectorHandler(EditorHost& w, const std::string& name, Box box, Change change) {
+  w.SetHandler(name + "_TextChanged", PageHandler([box, change](const ControlEvent& e) {
                  int index = -1;
                  if (CheckedIndex(EventBox(e, box()), index)) change();
                }));
@@ -69,20 +68,19 @@ void SetSelectorHandler(MainWindow& w, const std::string& name, Box box, Change 
 
 const char* SwitchName(int sw) { return sw >= 0 && sw < kSwitchCount ? kSwitchNames[sw] : ""; }
 
-PresetPage::PresetPage(MainWindow& w) : w_(w) { InstallHandlers(); }
+PresetPage::PresetPage(EditorHost& w) : w_(w) { InstallHandlers(); }
 
 void PresetPage::InstallHandlers() {
   w_.SetHandler("List_Preset_Change",
-                NoThrowHandler([this](const ControlEvent&) { List_Preset_Change(); }));
+                PageHandler([this](const ControlEvent&) { List_Preset_Change(); }));
   w_.SetHandler("List_Preset_CellBackgroundPaint",
-                NoThrowHandler([](const ControlEvent& e) { ListCellShade(e.g, e.cell); }));
+                PageHandler([](const ControlEvent& e) { ListCellShade(e.g, e.cell); }));
   w_.SetHandler("TxtPresetTitle_KeyUp",
-                NoThrowHandler([this](const ControlEvent&) { TxtPresetTitle_KeyUp(); }));
+                PageHandler([this](const ControlEvent&) { TxtPresetTitle_KeyUp(); }));
   for (int sw = 0; sw < kSwitchCount; ++sw) {
     const int byteIndex = SwitchByteOf(sw);
-    w_.SetHandler(
-        std::string(kSwitchNames[sw]) + "ChkBox_Action",
-        NoThrowHandler([this, byteIndex](const ControlEvent&) { IaDataChange(byteIndex); }));
+    w_.SetHandler(std::string(kSwitchNames[sw]) + "ChkBox_Action",
+                  PageHandler([this, byteIndex](const ControlEvent&) { IaDataChange(byteIndex); }));
   }
   // One handler per selector, all running the same field operation.
   for (int slot = 0; slot < 8; ++slot) {
@@ -108,42 +106,44 @@ void PresetPage::InstallHandlers() {
         [this, field] { PresetBpmChanged(field); });
   }
   w_.SetHandler("PresetCopy_CmbBox_TextChanged",
-                NoThrowHandler([this](const ControlEvent&) { PresetCopy_CmbBox_TextChanged(); }));
+                PageHandler([this](const ControlEvent&) { PresetCopy_CmbBox_TextChanged(); }));
   w_.SetHandler("PresetCopy_Btn_Action",
-                NoThrowHandler([this](const ControlEvent&) { PresetCopy_Btn_Action(); }));
+                PageHandler([this](const ControlEvent&) { PresetCopy_Btn_Action(); }));
 }
 
 QCheckBox* PresetPage::SwitchBox(int sw) const {
-  if (auto* box = FromTable(w_.M.SelectIa_ChkBox, sw)) return box;
+  if (auto* box = FromTable(w_.Tables().SelectIa_ChkBox, sw)) return box;
   if (sw < 0 || sw >= kSwitchCount) return nullptr;
   return w_.CheckBox(std::string(kSwitchNames[sw]) + "ChkBox");
 }
 
 QComboBox* PresetPage::PcBox(int slot, int field) const {
   if (slot < 0 || slot > 7 || field < 0 || field > 3) return nullptr;
-  const std::vector<QComboBox*>* tables[] = {&w_.M.SelectPcCh_CmbBox, &w_.M.SelectPcMsb_CmbBox,
-                                             &w_.M.SelectPcLsb_CmbBox, &w_.M.SelectPcNum_CmbBox};
+  const std::vector<QComboBox*>* tables[] = {
+      &w_.Tables().SelectPcCh_CmbBox, &w_.Tables().SelectPcMsb_CmbBox,
+      &w_.Tables().SelectPcLsb_CmbBox, &w_.Tables().SelectPcNum_CmbBox};
   if (auto* box = FromTable(*tables[field], slot)) return box;
   return w_.ComboBox(PcName(slot, field));
 }
 
 QComboBox* PresetPage::CcBox(int slot, int field) const {
   if (slot < 0 || slot > 7 || field < 0 || field > 2) return nullptr;
-  const std::vector<QComboBox*>* tables[] = {&w_.M.SelectCcCh_CmbBox, &w_.M.SelectCcNum_CmbBox,
-                                             &w_.M.SelectCcVal_CmbBox};
+  const std::vector<QComboBox*>* tables[] = {&w_.Tables().SelectCcCh_CmbBox,
+                                             &w_.Tables().SelectCcNum_CmbBox,
+                                             &w_.Tables().SelectCcVal_CmbBox};
   if (auto* box = FromTable(*tables[field], slot)) return box;
   return w_.ComboBox(CcName(slot, field));
 }
 
 QComboBox* PresetPage::XpdlBox(int field) const {
   if (field < 0 || field > 5) return nullptr;
-  if (auto* box = FromTable(w_.M.SelectXpdlP_CmbBox, field)) return box;
+  if (auto* box = FromTable(w_.Tables().SelectXpdlP_CmbBox, field)) return box;
   return w_.ComboBox(XpdlName(field));
 }
 
 QComboBox* PresetPage::BpmBox(int field) const {
   if (field < 0 || field > 1) return nullptr;
-  if (auto* box = FromTable(w_.M.SelectBpmP_CmbBox, field)) return box;
+  if (auto* box = FromTable(w_.Tables().SelectBpmP_CmbBox, field)) return box;
   return w_.ComboBox(BpmName(field));
 }
 
@@ -158,7 +158,7 @@ void PresetPage::DisplayPresetLists() {
   QListWidget* presets = w_.ListBox("List_Preset");
   QListWidget* available = w_.ListBox("List_AvPreset");
   for (int r = 0; r <= kLastPresetRow; ++r) {
-    const QString line = PresetLine(r, PresetTitle(w_.M, r));
+    const QString line = PresetLine(r, PresetTitle(w_.State(), r));
     SetRowText(presets, r, line);
     if (r < kLastPresetRow) SetRowText(available, r, line);
   }
@@ -167,7 +167,7 @@ void PresetPage::DisplayPresetLists() {
 }
 
 void PresetPage::DisplayPresetTitle(long long row) {
-  QString title = PresetTitle(w_.M, row);
+  QString title = PresetTitle(w_.State(), row);
   while (title.endsWith(QLatin1Char(' '))) title.chop(1);
   if (QLineEdit* field = w_.TextField("TxtPresetTitle")) {
     const QSignalBlocker block(field);
@@ -180,7 +180,6 @@ void PresetPage::DisplayPresetTitle(long long row) {
 void PresetPage::List_Preset_Change() {
   const int row = ListSelectionClamp(w_.ListBox("List_Preset"), kLastPresetRow);
   if (!IsPresetRow(row)) return;
-  w_.M.PresetNumber = row;
   if (QLineEdit* field = w_.TextField("TxtPresetTitle")) {
     const QSignalBlocker block(field);
     field->clear();
@@ -188,7 +187,7 @@ void PresetPage::List_Preset_Change() {
   DisplayPresetTitle(row);
   DisplayCombination();
   DisplayPresetComboBox();
-  w_.LoopOrder().RedisplayFromImage();
+  w_.PresetSelected();
 }
 
 void PresetPage::RewriteLines(long long row, const QString& title) {
@@ -197,7 +196,7 @@ void PresetPage::RewriteLines(long long row, const QString& title) {
   if (row < kLastPresetRow) SetRowText(w_.ListBox("List_AvPreset"), static_cast<int>(row), line);
   QListWidget* steps = w_.ListBox("List_PresetInSong");
   for (int e = 0; e < 6; ++e) {
-    if (w_.M.PresetInSong[e] == row) SetRowText(steps, e, SongEntryLine(e, title));
+    if (w_.State().PresetInSong[e] == row) SetRowText(steps, e, SongEntryLine(e, title));
   }
 }
 
@@ -206,8 +205,7 @@ void PresetPage::TxtPresetTitle_KeyUp() {
   QLineEdit* field = w_.TextField("TxtPresetTitle");
   if (row < 0 || !field) return;
   const QString text = field->text();
-  w_.M.PresetNumber = row;
-  WriteTitle(w_.M, row, text);
+  WriteTitle(w_.State(), row, text);
   RewriteLines(row, text);
   if (QLabel* counter = w_.Label("PresetTitleNumber")) counter->setText(TitleCounter(text));
 }
@@ -217,7 +215,7 @@ void PresetPage::DisplaySwitches() {
   if (row < 0) return;
   for (int b = 0; b < 4; ++b) {
     SwitchStates on{};
-    DecodeSwitchByte(b, w_.M.SysExBuffer[row][b], on);
+    DecodeSwitchByte(b, w_.State().SysExBuffer[row][b], on);
     const SwitchGroup g = kSwitchGroups[b];
     for (int i = 0; i < g.count; ++i) {
       if (QCheckBox* box = SwitchBox(g.first + i)) {
@@ -238,11 +236,11 @@ void PresetPage::IaDataChange(int byteIndex) {
   }
   const long long row = SelectedPresetRow();
   if (row < 0) return;
-  w_.M.SysExBuffer[row][byteIndex] = EncodeSwitchByte(byteIndex, on);
+  w_.State().SysExBuffer[row][byteIndex] = EncodeSwitchByte(byteIndex, on);
 }
 
 void PresetPage::DisplayPresetComboBox() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   const long long row = SelectedPresetRow();
   if (row < 0) return;
   for (int k = 0; k < 8; ++k) {
@@ -278,8 +276,8 @@ void PresetPage::PcChanged(int slot, int field) {
   const long long row = SelectedPresetRow();
   if (!box || row < 0 || box->currentIndex() < 0) return;
   const int64_t item = box->currentIndex();
-  w_.M.PresetPc[slot][field] = item;
-  WritePc(w_.M, row, slot, EditPc(ReadPc(w_.M, row, slot), field, item));
+  w_.State().PresetPc[slot][field] = item;
+  WritePc(w_.State(), row, slot, EditPc(ReadPc(w_.State(), row, slot), field, item));
 }
 
 void PresetPage::CcChanged(int slot, int field) {
@@ -287,8 +285,8 @@ void PresetPage::CcChanged(int slot, int field) {
   const long long row = SelectedPresetRow();
   if (!box || row < 0 || box->currentIndex() < 0) return;
   const int64_t item = box->currentIndex();
-  w_.M.PresetCc[slot][field] = item;
-  WriteCc(w_.M, row, slot, EditCc(ReadCc(w_.M, row, slot), field, item));
+  w_.State().PresetCc[slot][field] = item;
+  WriteCc(w_.State(), row, slot, EditCc(ReadCc(w_.State(), row, slot), field, item));
 }
 
 void PresetPage::XpdlChanged(int field) {
@@ -296,8 +294,8 @@ void PresetPage::XpdlChanged(int field) {
   const long long row = SelectedPresetRow();
   if (!box || row < 0 || box->currentIndex() < 0) return;
   const int64_t item = box->currentIndex();
-  w_.M.PresetXpdl[field] = item;
-  WriteXpdl(w_.M, row, EditXpdl(ReadXpdl(w_.M, row), field, item));
+  w_.State().PresetXpdl[field] = item;
+  WriteXpdl(w_.State(), row, EditXpdl(ReadXpdl(w_.State(), row), field, item));
 }
 
 void PresetPage::PresetBpmChanged(int field) {
@@ -305,26 +303,27 @@ void PresetPage::PresetBpmChanged(int field) {
   const long long row = SelectedPresetRow();
   if (!box || row < 0 || box->currentIndex() < 0) return;
   const int64_t value = field == 0 ? box->currentIndex() : box->currentIndex() + kTempoFirst;
-  w_.M.PresetBpm[field] = value;
-  WriteBpm(w_.M, row, EditBpm(ReadBpm(w_.M, row), field, value));
+  w_.State().PresetBpm[field] = value;
+  WriteBpm(w_.State(), row, EditBpm(ReadBpm(w_.State(), row), field, value));
 }
 
 void PresetPage::PresetCopy_CmbBox_TextChanged() {
   QComboBox* box = w_.ComboBox("PresetCopy_CmbBox");
   int index = -1;
-  if (CheckedIndex(box, index)) w_.M.PresetCopy = index;
+  if (CheckedIndex(box, index)) w_.State().PresetCopy = index;
 }
 
 void PresetPage::PresetCopy_Btn_Action() {
   w_.TakeTypedText();  // the copy reads the image as the screen shows it
   const long long source = SelectedPresetRow();
   if (source < 0) return;
-  if (!w_.dialogs.YesNo(QStringLiteral("Do you really want to copy?"))) return;
-  const long long target = w_.M.PresetCopy;
+  if (!w_.Dialog().YesNo(QStringLiteral("Do you really want to copy?"))) return;
+  const long long target = w_.State().PresetCopy;
   if (!IsPresetRow(target)) return;
-  for (int j = 0; j < kRowBytes; ++j) w_.M.SysExBuffer[target][j] = w_.M.SysExBuffer[source][j];
+  for (int j = 0; j < kRowBytes; ++j)
+    w_.State().SysExBuffer[target][j] = w_.State().SysExBuffer[source][j];
   QLineEdit* field = w_.TextField("TxtPresetTitle");
-  RewriteLines(target, field ? field->text() : PresetTitle(w_.M, target));
+  RewriteLines(target, field ? field->text() : PresetTitle(w_.State(), target));
 }
 
 }  // namespace lz9

@@ -9,13 +9,13 @@ class QString;
 
 namespace lz9 {
 
-class MainWindow;
+class EditorHost;
 
 // The "PRESET SETTING" page (apart from the loop-order group): preset list,
 // title, switches, program and control changes, pedal, tempo and copy.
 class PresetPage {
  public:
-  explicit PresetPage(MainWindow& w);
+  explicit PresetPage(EditorHost& w);
   // Full redisplay steps, in this order.
   void DisplayPresetLists();  // both preset lists; the first preset selected, its title shown
   void DisplaySwitches();     // the 26 switch boxes of the selected preset
@@ -50,7 +50,7 @@ class PresetPage {
   // the selected song's steps that hold the preset.
   void RewriteLines(long long row, const QString& title);
 
-  MainWindow& w_;
+  EditorHost& w_;
 };
 
 // The switch boxes' names in switch order.

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Common.h"
-#include "app/MainWindow.h"
 #include "pages/songset/SongSetLines.h"
+#include "ui/Common.h"
+#include "ui/EditorHost.h"
 
 namespace lz9 {
 
@@ -54,7 +54,7 @@ int ShowEntries(QListWidget* records, int recordCount, QListWidget* entries, int
 
 }  // namespace
 
-SongSetPage::SongSetPage(MainWindow& w) : w_(w) {
+SongSetPage::SongSetPage(EditorHost& w) : w_(w) {
   auto on = [this](const char* name, void (SongSetPage::*op)()) {
     w_.SetHandler(name, [this, op](const ControlEvent&) {
       (this->*op)();
@@ -83,7 +83,7 @@ SongSetPage::SongSetPage(MainWindow& w) : w_(w) {
 // ---- Displays: they set controls without raising handlers and write nothing.
 
 void SongSetPage::DisplaySongSetLists() {
-  const EditorState& m = w_.M;
+  const EditorState& m = w_.State();
   QListWidget* songs = w_.ListBox("List_Song");
   QListWidget* avSongs = w_.ListBox("List_AvSong");
   for (int s = 0; s < kSongCount; ++s) {
@@ -101,7 +101,7 @@ void SongSetPage::DisplaySongSetLists() {
 void SongSetPage::DisplaySongTitle(long long song) {
   QLineEdit* field = w_.TextField("TxtSongTitle");
   if (!field) return;
-  QString title = SongTitleChars(w_.M, song);
+  QString title = SongTitleChars(w_.State(), song);
   while (title.endsWith(QLatin1Char(' '))) title.chop(1);
   {
     const QSignalBlocker block(field);
@@ -113,7 +113,7 @@ void SongSetPage::DisplaySongTitle(long long song) {
 }
 
 void SongSetPage::DisplayPresetInSong() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   QListWidget* steps = w_.ListBox("List_PresetInSong");
   const int s =
       ShowEntries(w_.ListBox("List_Song"), kSongCount, steps, kSongSteps, [&m](int song, int e) {
@@ -129,7 +129,7 @@ void SongSetPage::DisplayPresetInSong() {
 }
 
 void SongSetPage::DisplaySongInSet() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   const int t = ShowEntries(w_.ListBox("List_Set"), kSetCount, w_.ListBox("List_SongInSet"),
                             kSetPositions, [&m](int set, int p) {
                               m.SongInSet[p] = SetPositionSong(m, set, p);
@@ -144,7 +144,6 @@ void SongSetPage::DisplaySongInSet() {
 void SongSetPage::List_Song_Change() {
   const int s = ListSelectionClamp(w_.ListBox("List_Song"), kSongCount - 1);
   if (s < 0) return;
-  w_.M.SongNumber = s;
   if (QLineEdit* field = w_.TextField("TxtSongTitle")) {
     const QSignalBlocker block(field);
     field->clear();
@@ -154,7 +153,7 @@ void SongSetPage::List_Song_Change() {
 }
 
 void SongSetPage::List_PresetInSong_Change() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   ListSelectionClamp(w_.ListBox("List_PresetInSong"), kSongSteps - 1);
   const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
   const int e = SelectedRow(w_.ListBox("List_PresetInSong"), kSongSteps);
@@ -165,7 +164,7 @@ void SongSetPage::List_PresetInSong_Change() {
 }
 
 void SongSetPage::List_AvPreset_DoubleClick() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   Assign(w_.ListBox("List_Song"), kSongCount, w_.ListBox("List_PresetInSong"), kSongSteps,
          w_.ListBox("List_AvPreset"), kStepPresets, [&m](int s, int e, int d) {
            SetStepPreset(m, s, e, d);
@@ -175,12 +174,11 @@ void SongSetPage::List_AvPreset_DoubleClick() {
 }
 
 void SongSetPage::TxtSongTitle_KeyUp() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   QLineEdit* field = w_.TextField("TxtSongTitle");
   const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
   if (!field || s < 0) return;
   const QString text = field->text();
-  m.SongNumber = s;
   SetSongTitle(m, s, text);
   RelabelSong(s, text);
   if (QLabel* counter = w_.Label("SongTitleNumber")) {
@@ -189,7 +187,7 @@ void SongSetPage::TxtSongTitle_KeyUp() {
 }
 
 void SongSetPage::BpmSBpm_CmbBox_TextChanged() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   QComboBox* box = w_.ComboBox("BpmSBpm_CmbBox");
   if (!box) return;
   ComboTextCheck(box);
@@ -206,7 +204,7 @@ void SongSetPage::RelabelSong(long long song, const QString& title) {
   SetRowText(w_.ListBox("List_AvSong"), static_cast<int>(song), line);
   QListWidget* positions = w_.ListBox("List_SongInSet");
   for (int p = 0; p < kSetPositions; ++p) {
-    if (w_.M.SongInSet[p] == song) SetRowText(positions, p, SetPositionLine(p, title));
+    if (w_.State().SongInSet[p] == song) SetRowText(positions, p, SetPositionLine(p, title));
   }
 }
 
@@ -215,7 +213,6 @@ void SongSetPage::RelabelSong(long long song, const QString& title) {
 void SongSetPage::List_Set_Change() {
   const int t = ListSelectionClamp(w_.ListBox("List_Set"), kSetCount - 1);
   if (t < 0) return;
-  w_.M.SetNumber = t;
   DisplaySongInSet();
 }
 
@@ -223,11 +220,11 @@ void SongSetPage::List_SongInSet_Change() {
   ListSelectionClamp(w_.ListBox("List_SongInSet"), kSetPositions - 1);
   const int p = SelectedRow(w_.ListBox("List_SongInSet"), kSetPositions);
   if (p < 0) return;
-  SelectRow(w_.ListBox("List_AvSong"), w_.M.SongInSet[p]);
+  SelectRow(w_.ListBox("List_AvSong"), w_.State().SongInSet[p]);
 }
 
 void SongSetPage::List_AvSong_DoubleClick() {
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   Assign(w_.ListBox("List_Set"), kSetCount, w_.ListBox("List_SongInSet"), kSetPositions,
          w_.ListBox("List_AvSong"), kSongCount, [&m](int t, int p, int s) {
            SetSetPositionSong(m, t, p, s);
@@ -239,10 +236,12 @@ void SongSetPage::List_AvSong_DoubleClick() {
 // ---- Copies
 
 void SongSetPage::SongCopy_CmbBox_TextChanged() {
-  ChooseCopyTarget("SongCopy_CmbBox", w_.M.SongCopy);
+  ChooseCopyTarget("SongCopy_CmbBox", w_.State().SongCopy);
 }
 
-void SongSetPage::SetCopy_CmbBox_TextChanged() { ChooseCopyTarget("SetCopy_CmbBox", w_.M.SetCopy); }
+void SongSetPage::SetCopy_CmbBox_TextChanged() {
+  ChooseCopyTarget("SetCopy_CmbBox", w_.State().SetCopy);
+}
 
 void SongSetPage::ChooseCopyTarget(const char* box, int64_t& target) {
   QComboBox* selector = w_.ComboBox(box);
@@ -254,12 +253,12 @@ void SongSetPage::ChooseCopyTarget(const char* box, int64_t& target) {
 int SongSetPage::ConfirmedCopySource(const char* list, int rows, long long target) {
   const int source = SelectedRow(w_.ListBox(list), rows);
   if (source < 0 || target < 0 || target >= rows) return -1;
-  return w_.dialogs.YesNo(QStringLiteral("Do you really want to copy?")) ? source : -1;
+  return w_.Dialog().YesNo(QStringLiteral("Do you really want to copy?")) ? source : -1;
 }
 
 void SongSetPage::SongCopy_Btn_Action() {
   w_.TakeTypedText();  // the copy reads the image as the screen shows it
-  EditorState& m = w_.M;
+  EditorState& m = w_.State();
   const long long target = m.SongCopy;
   const int a = ConfirmedCopySource("List_Song", kSongCount, target);
   if (a < 0) return;
@@ -270,9 +269,9 @@ void SongSetPage::SongCopy_Btn_Action() {
 
 void SongSetPage::SetCopy_Btn_Action() {
   w_.TakeTypedText();  // the copy reads the image as the screen shows it
-  const long long target = w_.M.SetCopy;
+  const long long target = w_.State().SetCopy;
   const int t = ConfirmedCopySource("List_Set", kSetCount, target);
-  if (t >= 0) CopySetRow(w_.M, t, target);
+  if (t >= 0) CopySetRow(w_.State(), t, target);
 }
 
 }  // namespace lz9

@@ -6,12 +6,12 @@ class QString;
 
 namespace lz9 {
 
-class MainWindow;
+class EditorHost;
 
 // The "SONG / SET" page: songs, their steps and titles, set lists, copies.
 class SongSetPage {
  public:
-  explicit SongSetPage(MainWindow& w);
+  explicit SongSetPage(EditorHost& w);
   // Full redisplay steps, in this order.
   void DisplaySongSetLists();  // song and set lists; first song and set list selected
   void DisplayPresetInSong();  // the steps of the selected song
@@ -43,7 +43,7 @@ class SongSetPage {
   // onto `target`; -1 when there is no source or target, or the user declines.
   int ConfirmedCopySource(const char* list, int rows, long long target);
 
-  MainWindow& w_;
+  EditorHost& w_;
 };
 
 }  // namespace lz9

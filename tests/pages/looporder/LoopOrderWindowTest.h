@@ -38,18 +38,19 @@ class LoopOrderWindowTest : public ::testing::Test {
       for (int r = 0; r <= kGlobalPresetRow; ++r) list->addItem(QString::number(r));
       w.AddControl("List_Preset", list);
     }
-    if (M().SelectLp_PicBox.size() != kGridCells || !M().SelectLp_PicBox[0]) {
-      M().SelectLp_PicBox.clear();
-      M().SelectSg_PicBox.clear();
+    if (Tables().SelectLp_PicBox.size() != kGridCells || !Tables().SelectLp_PicBox[0]) {
+      Tables().SelectLp_PicBox.clear();
+      Tables().SelectSg_PicBox.clear();
       for (int n = 0; n < kGridCells; ++n) {
-        M().SelectLp_PicBox.push_back(w.CanvasControl(CellName("Order", n)));
-        M().SelectSg_PicBox.push_back(w.CanvasControl(CellName("Signal", n)));
+        Tables().SelectLp_PicBox.push_back(w.CanvasControl(CellName("Order", n)));
+        Tables().SelectSg_PicBox.push_back(w.CanvasControl(CellName("Signal", n)));
       }
     }
     tw.dialogs.shown.clear();
   }
 
   EditorState& M() { return *tw.m; }
+  ControlTables& Tables() { return tw.w->Tables(); }
   LoopOrderPage& Page() { return tw.w->LoopOrder(); }
   QString Shown(const char* prefix, int x, int r) {
     return tw.w->CanvasControl(CellName(prefix, x + 12 * r))->pictureName();

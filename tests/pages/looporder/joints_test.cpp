@@ -34,12 +34,12 @@ TEST(GridJoints, BottomRowWireIsUnbrokenAcrossTheGaps) {
   int gaps = 0;
   for (int gx = origin.x(); gx < tile->mapTo(content, QPoint(0, 0)).x() + 54 * 10; ++gx) {
     bool inCanvas = false;
-    for (const Canvas* c : t.m->SelectLp_PicBox) {
+    for (const Canvas* c : t.w->Tables().SelectLp_PicBox) {
       if (!c) continue;
       const QRect r(c->mapTo(content, QPoint(0, 0)), c->size());
       inCanvas = inCanvas || r.contains(gx, wireY);
     }
-    for (const Canvas* c : t.m->SelectSg_PicBox) {
+    for (const Canvas* c : t.w->Tables().SelectSg_PicBox) {
       if (!c) continue;
       const QRect r(c->mapTo(content, QPoint(0, 0)), c->size());
       inCanvas = inCanvas || r.contains(gx, wireY);

@@ -47,7 +47,6 @@ TEST_F(LoopOrderButtonsTest, EachButtonEditsWritesAndHighlightsTheMovedLoop) {
     EXPECT_EQ(Stored(5, 8), c.main);
     EXPECT_EQ(Stored(5, 20), c.mix);
     EXPECT_EQ(Shown(c.tileColumn, 0), c.tile);
-    EXPECT_EQ(M().ErrorCode, 0);
     // Nothing but the loop-order bytes of the shown preset changes.
     for (int r = 0; r <= kRows; ++r) {
       for (int b = 0; b <= kRowBytes; ++b) {
@@ -107,7 +106,6 @@ TEST_F(LoopOrderButtonsTest, RefusalsShowTheirMessageAndKeepLinesAndHighlight) {
     if (*c.tile) {
       EXPECT_EQ(Shown(c.clickColumn, c.clickRow), c.tile);
     }
-    EXPECT_EQ(M().ErrorCode, 0);
   }
 }
 

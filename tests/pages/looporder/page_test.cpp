@@ -4,7 +4,7 @@
 #include <random>
 
 #include "LoopOrderWindowTest.h"
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 namespace lz9 {
 namespace {
@@ -29,8 +29,8 @@ TEST_F(LoopOrderPageTest, EveryCanvasNamesThePictureItShows) {
     EXPECT_EQ(Shown("Signal", n % 12, n / 12), "SignalBlank");
   }
   // The wire table holds the plain set, as pictures of those names.
-  ASSERT_EQ(M().SelectLine_Image.size(), 14u);
-  EXPECT_EQ(M().SelectLine_Image[13], GetPicture("MIX0D"));
+  ASSERT_EQ(Tables().SelectLine_Image.size(), 14u);
+  EXPECT_EQ(Tables().SelectLine_Image[13], GetPicture("MIX0D"));
 }
 
 TEST_F(LoopOrderPageTest, TheSelectedPresetRowIsShown) {
@@ -97,8 +97,8 @@ TEST_F(LoopOrderPageTest, StereoChangesRedrawAndKeepTheSelection) {
 }
 
 TEST_F(LoopOrderPageTest, WithoutCanvasTablesNothingIsShownAndNothingBreaks) {
-  M().SelectLp_PicBox.assign(36, nullptr);
-  M().SelectSg_PicBox.clear();
+  Tables().SelectLp_PicBox.assign(36, nullptr);
+  Tables().SelectSg_PicBox.clear();
   Page().RedisplayFromImage();
   Click(0, 0);
   Page().StereoChanged();

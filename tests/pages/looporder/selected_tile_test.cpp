@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "pages/looporder/LoopOrderModel.h"
 
 namespace lz9 {

@@ -66,10 +66,8 @@ TEST_F(PresetPageTest, TitleFieldDropsTrailingSpacesOnly) {
 TEST_F(PresetPageTest, LostSelectionSelectsTheGlobalPreset) {
   m.SysExBuffer[360][0] = 1;  // L1 on in the global preset only
   Select(5);
-  EXPECT_EQ(m.PresetNumber, 5);
   Select(-1);
   EXPECT_EQ(List("List_Preset")->currentRow(), 360);
-  EXPECT_EQ(m.PresetNumber, 360);
   EXPECT_EQ(Title()->text(), QStringLiteral("   Global Preset"));
   EXPECT_TRUE(w.CheckBox("L1ChkBox")->isChecked());
 }
@@ -374,7 +372,6 @@ TEST_F(PresetPageTest, TitleIsStoredAndLinesRewritten) {
       EXPECT_EQ(List("List_AvPreset")->item(359)->text(), avBefore);
     }
     EXPECT_EQ(Counter(), QString::fromLatin1(c.counter));
-    EXPECT_EQ(m.PresetNumber, c.row);
   }
 }
 
@@ -469,7 +466,6 @@ TEST_F(PresetPageTest, UserActionsReachTheEditors) {
   m.SysExBuffer[8][47] = 40;
   w.show();
   List("List_Preset")->setCurrentRow(8);
-  EXPECT_EQ(m.PresetNumber, 8);
   w.CheckBox("C1ChkBox")->click();
   EXPECT_EQ(m.SysExBuffer[8][3], 1);
   QComboBox* msb = Box("Pc1Msb_CmbBox");

@@ -109,7 +109,6 @@ TEST_F(SongSetPageTest, TitleFieldDropsTrailingBlanksOnly) {
     UserSelect("List_Song", 20);
     EXPECT_EQ(Title()->text(), QString(c.shown));
     EXPECT_EQ(Counter(), QString(c.counter));
-    EXPECT_EQ(m.SongNumber, 20);
   }
 }
 
@@ -130,7 +129,6 @@ TEST_F(SongSetPageTest, UnprintableTitleBytesShowAsBlanksEverywhere) {
 // The window's own signals reach the page's handlers by their names.
 TEST_F(SongSetPageTest, ControlSignalsReachThePage) {
   List("List_Song")->setCurrentRow(12);
-  EXPECT_EQ(m.SongNumber, 12);
   EXPECT_EQ(Title()->text(), QString("         Song 13"));
   List("List_PresetInSong")->setCurrentRow(1);
   List("List_AvPreset")->setCurrentRow(300);
@@ -143,7 +141,6 @@ TEST_F(SongSetPageTest, ControlSignalsReachThePage) {
   EXPECT_EQ(SongRow(12)[10], 1);
   EXPECT_EQ(SongRow(12)[11], 82);
   List("List_Set")->setCurrentRow(7);
-  EXPECT_EQ(m.SetNumber, 7);
   List("List_SongInSet")->setCurrentRow(5);
   EXPECT_EQ(Selected("List_AvSong"), 5);
   List("List_AvSong")->setCurrentRow(60);
@@ -179,7 +176,6 @@ TEST_F(SongSetPageTest, SelectingASongShowsItsTitleAndSteps) {
     UserSelect("List_Song", c.pick);
     EXPECT_EQ(m.SysExBuffer, before);
     EXPECT_EQ(Selected("List_Song"), s);
-    EXPECT_EQ(m.SongNumber, s);
     EXPECT_EQ(Title()->text(), QString("Title %1").arg(s));
     for (int e = 0; e < 6; ++e) {
       const int preset = (s * 6 + e * 61) % 360;
@@ -344,12 +340,10 @@ TEST_F(SongSetPageTest, RetitlingStoresTheTitleAndRelabelsItsLines) {
   };
   for (const Case& c : cases) {
     UserSelect("List_Song", c.song);
-    m.SongNumber = -7;
     auto expected = m.SysExBuffer;
     for (int k = 0; k < 16; ++k) expected[361 + c.song][48 + k] = uint8_t(c.stored[k]);
     UserTypeTitle(c.typed);
     EXPECT_EQ(m.SysExBuffer, expected) << c.songLine;
-    EXPECT_EQ(m.SongNumber, c.song);
     EXPECT_EQ(RowText("List_Song", c.song), QString::fromUtf8(c.songLine));
     EXPECT_EQ(RowText("List_AvSong", c.song), QString::fromUtf8(c.songLine));
     EXPECT_EQ(Counter(), QString(c.counter));
@@ -408,7 +402,6 @@ TEST_F(SongSetPageTest, SelectingASetListShowsItsSongs) {
     UserSelect("List_Set", c.pick);
     EXPECT_EQ(m.SysExBuffer, before);
     EXPECT_EQ(Selected("List_Set"), c.set);
-    EXPECT_EQ(m.SetNumber, c.set);
     for (int p = 0; p < 40; ++p) {
       const int song = (p * 7 + c.set) % 99;
       EXPECT_EQ(m.SongInSet[p], song);

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <array>
 
-#include "app/Pictures.h"
 #include "image/Switches.h"
+#include "ui/Pictures.h"
 
 namespace lz9 {
 

@@ -1,4 +1,4 @@
-#include "app/Common.h"
+#include "ui/Common.h"
 
 #include <QComboBox>
 #include <QLineEdit>

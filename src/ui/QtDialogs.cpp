@@ -1,7 +1,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 namespace lz9 {
 

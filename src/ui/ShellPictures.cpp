@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 namespace lz9 {
 namespace {

@@ -1,0 +1,36 @@
+// The tables through which the pages reach their controls and pictures by field
+// index, filled when the main window opens. They hold widget pointers, so they
+// live beside the widgets, not in the program's state.
+#pragma once
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class Canvas;
+struct Picture;
+
+struct ControlTables {
+  std::vector<QCheckBox*> SelectIa_ChkBox;
+  std::vector<QComboBox*> SelectPcCh_CmbBox;
+  std::vector<QComboBox*> SelectPcMsb_CmbBox;
+  std::vector<QComboBox*> SelectPcLsb_CmbBox;
+  std::vector<QComboBox*> SelectPcNum_CmbBox;
+  std::vector<QComboBox*> SelectCcCh_CmbBox;
+  std::vector<QComboBox*> SelectCcNum_CmbBox;
+  std::vector<QComboBox*> SelectCcVal_CmbBox;
+  std::vector<QComboBox*> SelectXpdlP_CmbBox;
+  std::vector<QComboBox*> SelectBpmP_CmbBox;
+  std::vector<QComboBox*> SelectGCcCh_CmbBox;
+  std::vector<QComboBox*> SelectGCcNum_CmbBox;
+  std::vector<QComboBox*> SelectGCcVOn_CmbBox;
+  std::vector<QComboBox*> SelectGCcVOff_CmbBox;
+  std::vector<QComboBox*> SelectUtilMenu_CmbBox;
+  std::vector<Canvas*> SelectLp_PicBox;
+  std::vector<Canvas*> SelectSg_PicBox;
+  std::vector<const Picture*> SelectLp_Image;
+  std::vector<const Picture*> SelectLpS_Image;
+  std::vector<const Picture*> SelectLpD_Image;
+  std::vector<const Picture*> SelectLpSD_Image;
+  std::vector<const Picture*> SelectLine_Image;
+};
