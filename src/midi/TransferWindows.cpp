@@ -114,6 +114,7 @@ QPushButton* TransferWindow::AddButton(const QString& text, int left, int top, B
 
 void TransferWindow::AddProgressBar(int left, int top, int width) {
   bar_ = new QProgressBar(this);
+  bar_->setObjectName(QStringLiteral("ProgressBar1"));
   bar_->setGeometry(left, top, width, 20);
   bar_->setTextVisible(false);
 }
@@ -165,10 +166,13 @@ DumpWindow::DumpWindow(EditorHost& w, MidiSystem& midi, std::vector<uint8_t> fra
   setObjectName(QStringLiteral("Window2"));
   cancel_ = AddButton(QStringLiteral("CANCEL"), 288, 136, ButtonRole::Cancel);
   cancel_->setObjectName(QStringLiteral("PushButton1"));
-  AddLabel(QStringLiteral("Please, Wait !!!"), 127, 40, 155, 30, 20, true);
+  AddLabel(QStringLiteral("Please, Wait !!!"), 127, 40, 155, 30, 20, true)
+      ->setObjectName(QStringLiteral("Label1"));
   AddProgressBar(32, 136, 230);
-  AddLabel(QStringLiteral("Data is being transmitted."), 105, 79, 207, 20, 15, true);
+  AddLabel(QStringLiteral("Data is being transmitted."), 105, 79, 207, 20, 15, true)
+      ->setObjectName(QStringLiteral("Label2"));
   label3_ = AddLabel(QStringLiteral("0 %"), 162, 160, 100, 20, 0, false, true);
+  label3_->setObjectName(QStringLiteral("Label3"));
   SetTimerPeriods(1000, 50);
   Open(label3_);
 }
@@ -184,8 +188,11 @@ LoadWindow::LoadWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStre
   cancel_->setObjectName(QStringLiteral("PushButton2"));
   AddProgressBar(32, 136, 230);
   label3_ = AddLabel(QStringLiteral("0 %"), 162, 160, 100, 20, 0, false, true);
-  AddLabel(QStringLiteral("Please, Wait !!!"), 127, 40, 160, 30, 20, true);
-  AddLabel(QStringLiteral("Data is being Received."), 111, 79, 173, 20, 15, true);
+  label3_->setObjectName(QStringLiteral("Label3"));
+  AddLabel(QStringLiteral("Please, Wait !!!"), 127, 40, 160, 30, 20, true)
+      ->setObjectName(QStringLiteral("Label1"));
+  AddLabel(QStringLiteral("Data is being Received."), 111, 79, 173, 20, 15, true)
+      ->setObjectName(QStringLiteral("Label2"));
   SetTimerPeriods(1000, 100);
   Open(label3_);
 }
@@ -239,14 +246,18 @@ void LoadWindow::Commit() {
 FirmwareWindow::FirmwareWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStream> output)
     : TransferWindowOf(w, midi, QStringLiteral("UPDATE FIRMWARE"), 600, w.State(),
                        std::move(output)) {
-  AddLabel(QStringLiteral("Update Firmware !!!"), 200, 20, 200, 30, 20, true);
+  AddLabel(QStringLiteral("Update Firmware !!!"), 200, 20, 200, 30, 20, true)
+      ->setObjectName(QStringLiteral("Label1"));
   AddLabel(
       QStringLiteral("1. Connect the output of your MIDI interface to MIDI IN on the ZOV LZ-9."),
-      43, 62, 500, 25, 14, true);
+      43, 62, 500, 25, 14, true)
+      ->setObjectName(QStringLiteral("Label2"));
   AddLabel(
       QStringLiteral("2. Plug in power while holding the BANK DOWN and BANK UP switches down."), 43,
-      89, 550, 25, 14, true);
+      89, 550, 25, 14, true)
+      ->setObjectName(QStringLiteral("Label3"));
   label4_ = AddLabel(QStringLiteral("Untitled"), 63, 160, 296, 20, 0, false, true);
+  label4_->setObjectName(QStringLiteral("Label4"));
   AddProgressBar(43, 136, 316);
   setObjectName(QStringLiteral("Window4"));
   update_ = AddButton(QStringLiteral("UPDATE"), 383, 136, ButtonRole::Default);

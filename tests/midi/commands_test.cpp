@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -512,6 +513,66 @@ TEST_F(FirmwareCommand, EachWindowRunsItsTimersAtTheirPeriods) {
       EXPECT_EQ(timer.timer->interval(), timer.ms) << timer.name;
       EXPECT_EQ(timer.timer->timerType(), Qt::PreciseTimer) << timer.name;
       EXPECT_FALSE(timer.timer->isSingleShot()) << timer.name;
+    }
+    Cmd().CloseAll();
+    ASSERT_EQ(Cmd().ActiveWindow(), nullptr);
+  }
+}
+
+// Every control of the progress windows can be found by its control name, as the main
+// window's can.
+TEST_F(FirmwareCommand, EachWindowsControlsCarryTheirNames) {
+  ChooseBoth();
+  struct Control {
+    const char* name;
+    const char* text;  // nullptr: a progress bar
+  };
+  struct {
+    const char* command;
+    std::vector<Control> controls;
+  } cases[] = {
+      {"DataDump",
+       {{"PushButton1", "CANCEL"},
+        {"Label1", "Please, Wait !!!"},
+        {"ProgressBar1", nullptr},
+        {"Label2", "Data is being transmitted."},
+        {"Label3", "0 %"}}},
+      {"DataLoad",
+       {{"PushButton2", "CANCEL"},
+        {"ProgressBar1", nullptr},
+        {"Label3", "0 %"},
+        {"Label1", "Please, Wait !!!"},
+        {"Label2", "Data is being Received."}}},
+      {"FileUpdate",
+       {{"Label1", "Update Firmware !!!"},
+        {"Label2", "1. Connect the output of your MIDI interface to MIDI IN on the ZOV LZ-9."},
+        {"Label3", "2. Plug in power while holding the BANK DOWN and BANK UP switches down."},
+        {"Label4", ""},
+        {"ProgressBar1", nullptr},
+        {"PushButton1", "UPDATE"},
+        {"PushButton2", "CANCEL"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    midi.answerRequests = false;
+    dialogs.yesNo = {true};
+    dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
+    ASSERT_TRUE(w->RunMenuCommand(c.command));
+    TransferWindow* t = Cmd().ActiveWindow();
+    ASSERT_NE(t, nullptr);
+    for (const Control& control : c.controls) {
+      SCOPED_TRACE(control.name);
+      QWidget* found = t->findChild<QWidget*>(control.name);
+      ASSERT_NE(found, nullptr);
+      if (control.text == nullptr) {
+        EXPECT_NE(qobject_cast<QProgressBar*>(found), nullptr);
+      } else if (auto* label = qobject_cast<QLabel*>(found)) {
+        EXPECT_EQ(label->text(), QString::fromUtf8(control.text));
+      } else {
+        auto* button = qobject_cast<QPushButton*>(found);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(control.text));
+      }
     }
     Cmd().CloseAll();
     ASSERT_EQ(Cmd().ActiveWindow(), nullptr);
