@@ -1,50 +1,15 @@
 // The yardstick of the start-up benchmark: a bare Qt program that shows an empty main window of
 // the editor's size, 1150 x 770 below a menu bar with the editor's three menus and their items,
-// and nothing else. Its LZ9_EXIT_AFTER_FIRST_FRAME hook is the editor's (src/main.cpp).
+// and nothing else. Its LZ9_EXIT_AFTER_FIRST_FRAME hook is the editor's (src/app/FirstFrameExit.h).
 #include <QApplication>
-#include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+
+#include "app/FirstFrameExit.h"
 
 namespace {
-
-class FirstFrameExit : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
-      QTimer::singleShot(0, [] {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("%lld\n",
-                    static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  bool seen_ = false;
-};
-
-void ExitAfterFirstFrame(QWidget& window) {
-  const char* hook = std::getenv("LZ9_EXIT_AFTER_FIRST_FRAME");
-  if (hook != nullptr && std::strcmp(hook, "1") == 0) {
-    window.installEventFilter(new FirstFrameExit(&window));
-  }
-}
 
 void AddMenus(QMenuBar* bar) {
   bar->setNativeMenuBar(false);
@@ -76,7 +41,7 @@ int main(int argc, char** argv) {
   window.setCentralWidget(content);
   window.layout()->setSizeConstraint(QLayout::SetFixedSize);
   window.setWindowTitle(QStringLiteral("Bare window"));
-  ExitAfterFirstFrame(window);
+  lz9::ExitAfterFirstFrame(window);
   window.show();
   return app.exec();
 }

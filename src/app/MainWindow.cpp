@@ -264,6 +264,14 @@ bool MainWindow::Raise(const std::string& handler, const ControlEvent& event) {
   return it->second(event);
 }
 
+std::vector<std::string> MainWindow::HandlerNames() const {
+  std::vector<std::string> names;
+  names.reserve(handlers_.size());
+  for (const auto& [name, handler] : handlers_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void MainWindow::SetHandler(const std::string& name, Handler handler) {
   handlers_[name] = std::move(handler);
 }

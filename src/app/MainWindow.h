@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "image/EditorState.h"
 #include "midi/MidiSystem.h"
@@ -17,16 +18,7 @@
 #include "ui/EditorHost.h"
 
 class QAction;
-class QCheckBox;
 class QCloseEvent;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
-class Canvas;
 
 namespace lz9 {
 
@@ -69,6 +61,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   void PresetSelected() override;
 
   bool HasHandler(const std::string& name) const { return handlers_.count(name) != 0; }
+  // The names of every installed handler, sorted.
+  std::vector<std::string> HandlerNames() const;
 
   // The pages.
   PresetPage& Preset() { return *preset_; }

@@ -377,6 +377,15 @@ struct FirmwareCommand : MidiWindow {
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     return path;
   }
+  // Opens the window of a transfer command ("DataDump", "DataLoad", "FileUpdate") with a silent
+  // device and a one-record firmware file; nullptr when none opened.
+  TransferWindow* OpenTransferWindow(const char* command) {
+    midi.answerRequests = false;
+    dialogs.yesNo = {true};
+    dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
+    EXPECT_TRUE(w->RunMenuCommand(command)) << command;
+    return Cmd().ActiveWindow();
+  }
   int files = 0;
 };
 
@@ -444,12 +453,8 @@ TEST_F(FirmwareCommand, EscapeCancelsAndReturnPressesTheDefaultButton) {
                {"FirmwareEnter", Firmware, Qt::Key_Enter, false, true},
                {"FirmwareEscape", Firmware, Qt::Key_Escape, true, false}};
   for (const auto& c : cases) {
-    midi.answerRequests = false;
-    dialogs.yesNo = {true};
-    dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
     const char* commands[] = {"DataDump", "DataLoad", "FileUpdate"};
-    ASSERT_TRUE(w->RunMenuCommand(commands[c.kind])) << c.name;
-    TransferWindow* t = Cmd().ActiveWindow();
+    TransferWindow* t = OpenTransferWindow(commands[c.kind]);
     ASSERT_NE(t, nullptr) << c.name;
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
     QCoreApplication::sendEvent(t, &press);
@@ -494,11 +499,7 @@ TEST_F(FirmwareCommand, EachWindowRunsItsTimersAtTheirPeriods) {
                {"FileUpdate", "Window4", 7, 50}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);
-    midi.answerRequests = false;
-    dialogs.yesNo = {true};
-    dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
-    ASSERT_TRUE(w->RunMenuCommand(c.command));
-    TransferWindow* t = Cmd().ActiveWindow();
+    TransferWindow* t = OpenTransferWindow(c.command);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->objectName(), c.window);
     const struct {
@@ -554,11 +555,7 @@ TEST_F(FirmwareCommand, EachWindowsControlsCarryTheirNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
-    midi.answerRequests = false;
-    dialogs.yesNo = {true};
-    dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
-    ASSERT_TRUE(w->RunMenuCommand(c.command));
-    TransferWindow* t = Cmd().ActiveWindow();
+    TransferWindow* t = OpenTransferWindow(c.command);
     ASSERT_NE(t, nullptr);
     for (const Control& control : c.controls) {
       SCOPED_TRACE(control.name);

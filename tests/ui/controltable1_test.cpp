@@ -3,7 +3,6 @@
 // binds is one the user can never reach.
 #include <gtest/gtest.h>
 
-#include <QObject>
 #include <QWidget>
 #include <set>
 #include <string>
@@ -26,14 +25,13 @@ TEST(ControlTableBindings, EveryBoundEventReachesItsHandlerAndEveryHandlerIsBoun
   TestWindow t;
   MainWindow& w = *t.w;
   ASSERT_EQ(ControlTable().size(), 475u);
-  std::set<std::string> bound, eventKinds;
+  std::set<std::string> bound;
   for (const ControlRow& row : ControlTable()) {
     QWidget* control = w.ControlByName(row.name);
     ASSERT_NE(control, nullptr) << row.name;
     for (const std::string& e : Events(row)) {
       const std::string handler = std::string(row.name) + "_" + e;
       bound.insert(handler);
-      eventKinds.insert(e);
       EXPECT_TRUE(w.HasHandler(handler)) << handler << " is bound but not installed";
       // An event from the control itself: whatever the handler does, nothing escapes it.
       ControlEvent ev;
@@ -43,29 +41,10 @@ TEST(ControlTableBindings, EveryBoundEventReachesItsHandlerAndEveryHandlerIsBoun
   }
   EXPECT_EQ(bound.size(), 276u);
 
-  // The window offers no list of its handlers, so every name a handler could be installed
-  // under is asked for: each control of the table and each named object of the window, with
-  // each event a row binds and the other events of the design's controls.
-  for (const char* e :
-       {"Open", "Close", "Action", "Change", "TextChanged", "KeyUp", "KeyDown", "MouseDown",
-        "MouseUp", "DoubleClick", "CellBackgroundPaint", "LostFocus", "GotFocus", "Paint"})
-    eventKinds.insert(e);
-  std::set<std::string> names;
-  for (const ControlRow& row : ControlTable()) names.insert(row.name);
-  names.insert(w.objectName().toStdString());
-  for (const QObject* o : w.findChildren<QObject*>()) {
-    if (!o->objectName().isEmpty()) names.insert(o->objectName().toStdString());
+  for (const std::string& handler : w.HandlerNames()) {
+    EXPECT_TRUE(bound.count(handler)) << handler << " is installed but no row binds it";
   }
-  int installed = 0;
-  for (const std::string& name : names) {
-    for (const std::string& e : eventKinds) {
-      const std::string handler = name + "_" + e;
-      if (!w.HasHandler(handler)) continue;
-      ++installed;
-      EXPECT_TRUE(bound.count(handler)) << handler << " is installed but no row binds it";
-    }
-  }
-  EXPECT_EQ(installed, static_cast<int>(bound.size()));
+  EXPECT_EQ(w.HandlerNames().size(), bound.size());
 }
 
 }  // namespace
