@@ -97,9 +97,26 @@ QFont FitLabel::PaintFont() const {
       QFontMetrics(f).horizontalAdvance(text()) <= available) {
     return f;
   }
-  for (int stretch = 98; stretch >= 60; stretch -= 2) {
+  return CondensedToFit(f, text(), available);
+}
+
+QFont FitLabel::CondensedToFit(QFont f, const QString& text, int available) {
+  const auto fits = [&](int stretch) {
     f.setStretch(stretch);
-    if (QFontMetrics(f).horizontalAdvance(text()) <= available) break;
+    return QFontMetrics(f).horizontalAdvance(text) <= available;
+  };
+  // Within one face the width shrinks with the stretch, so the first even stretch that fits
+  // follows from the full width; its upper neighbour must not fit. Each stretch tried loads a
+  // font engine. Below 94 the font may switch to a condensed face whose widths jump, and there
+  // the steps are tried one by one.
+  const int full = QFontMetrics(f).horizontalAdvance(text);
+  const int guess = full > 0 ? std::min(98, (100 * available / full) & ~1) : 98;
+  if (guess >= 94 && fits(guess) && (guess == 98 || !fits(guess + 2))) {
+    f.setStretch(guess);
+    return f;
+  }
+  for (int stretch = 98; stretch >= 60; stretch -= 2) {
+    if (fits(stretch)) break;
   }
   return f;
 }

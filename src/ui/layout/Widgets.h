@@ -51,6 +51,9 @@ class FitLabel : public QLabel {
 
   // The font the current text is painted in.
   QFont PaintFont() const;
+  // `font` condensed by the first stretch of 98, 96, ... 60 at which `text` fits `available`
+  // pixels (60 when none does).
+  static QFont CondensedToFit(QFont font, const QString& text, int available);
 
   // Where, in the label's own coordinates, its text must end: a neighbour's rectangle that
   // overlaps this one starts its text there. 0: the label's own width is the limit.
