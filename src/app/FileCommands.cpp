@@ -88,13 +88,19 @@ void MainWindow::MenuOpen() {
     dialogs.Message(kInvalidData);
     return;
   }
-  std::copy(bytes.begin(), bytes.end(), state.InBuffer.begin());
+  InstallStream(bytes.data(), 0);
+}
+
+bool MainWindow::InstallStream(const uint8_t* stream, int sysExType) {
+  std::copy_n(stream, kFileBytes, state.InBuffer.begin());
+  state.ErrorCheck = 0;
   CheckInput(state);
   if (state.ErrorCheck == 1) {
     dialogs.Message(kInvalidData);
-    return;
+    return false;
   }
-  InstallImage(0);
+  InstallImage(sysExType);
+  return true;
 }
 
 bool MainWindow::MenuSaveAs() {

@@ -127,7 +127,6 @@ void MainWindow::Event_Open() {
   SetShellPictures();
   CreateListRows();
   ListMidiDevices();
-  state.SysExType = 0;
   InitialComboBox();
   InitialLoad(state);
   InstallImage(0);

@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   void SetHandler(const std::string& name, Handler handler) override;
   void InitialDisplay() override;
   void InstallImage(int sysExType) override;
+  bool InstallStream(const uint8_t* stream, int sysExType) override;
   void LockTabPanel(const void* owner) override;
   void UnlockTabPanel(const void* owner) override;
   void TakeTypedText() override;

@@ -12,8 +12,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "image/DeviceImage.h"
-#include "image/SyxFile.h"
 #include "ui/EditorHost.h"
 
 namespace lz9 {
@@ -54,9 +52,9 @@ TransferWindow::TransferWindow(EditorHost& w, MidiSystem& midi, const QString& t
   startTimer_->setTimerType(Qt::PreciseTimer);
   transferTimer_->setTimerType(Qt::PreciseTimer);
   connect(startTimer_, &QTimer::timeout, this,
-          [this] { Deliver("Timer1_Action", [this] { StartTimer_Action(); }); });
+          [this] { Deliver("StartTimer_Action", [this] { StartTimer_Action(); }); });
   connect(transferTimer_, &QTimer::timeout, this,
-          [this] { Deliver("Timer2_Action", [this] { TransferTimer_Action(); }); });
+          [this] { Deliver("TransferTimer_Action", [this] { TransferTimer_Action(); }); });
 }
 
 TransferWindow::~TransferWindow() = default;
@@ -228,18 +226,7 @@ void LoadWindow::TransferTimer_Action() {
   }
 }
 
-void LoadWindow::Commit() {
-  EditorState& m = w_.State();
-  const auto& received = transfer_.Assembler().Buffer();
-  std::copy_n(received.begin(), kFileBytes, m.InBuffer.begin());
-  m.ErrorCheck = 0;
-  CheckInput(m);
-  if (m.ErrorCheck == 0) {
-    w_.InstallImage(1);
-  } else {
-    w_.Dialog().Message(QString::fromLatin1(kInvalidDataText));
-  }
-}
+void LoadWindow::Commit() { w_.InstallStream(transfer_.Assembler().Buffer().data(), 1); }
 
 // ---- FirmwareWindow, "UPDATE FIRMWARE"
 

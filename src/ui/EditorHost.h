@@ -3,6 +3,7 @@
 // installation and the few whole-window requests. The main window implements it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -51,6 +52,9 @@ class EditorHost : public ControlHost {
   // A new image in FileBufferTest becomes the image and the baseline, is shown,
   // the copy targets go back to 0 and SysExType takes `sysExType`.
   virtual void InstallImage(int sysExType) = 0;
+  // A whole 70656-byte stream from a file or the device: checked, and installed when its
+  // frames are valid (true); otherwise "Invalid Data !!!" is shown and nothing changes.
+  virtual bool InstallStream(const uint8_t* stream, int sysExType) = 0;
 
   // TabPanel1 is disabled while any owner (INFO, a transfer window) holds it.
   virtual void LockTabPanel(const void* owner) = 0;
