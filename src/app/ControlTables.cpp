@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QString>
 
-#include "app/ItemLists.h"
 #include "app/MainWindow.h"
 #include "image/Switches.h"
 #include "ui/Pictures.h"
@@ -36,9 +35,6 @@ void MainWindow::BuildControlTables() {
       return std::string(kind) + std::to_string(k + 1) + field + "_CmbBox";
     };
   };
-  auto global = [](const char* field) {
-    return [field](int g) { return std::string("Cc") + kGlobalSourceNames[g] + field + "_CmbBox"; };
-  };
   auto pictures = [](const char* suffix) {
     std::vector<const Picture*> t(kLoopCount);
     for (int e = 0; e < kLoopCount; ++e)
@@ -66,12 +62,6 @@ void MainWindow::BuildControlTables() {
   });
   tables_.SelectBpmP_CmbBox =
       combos(2, [](int k) { return std::string(k == 0 ? "BpmPSel_CmbBox" : "BpmPBpm_CmbBox"); });
-  tables_.SelectGCcCh_CmbBox = combos(kGlobalSources, global("Ch"));
-  tables_.SelectGCcNum_CmbBox = combos(kGlobalSources, global("Num"));
-  tables_.SelectGCcVOn_CmbBox = combos(kGlobalSources, global("VOn"));
-  tables_.SelectGCcVOff_CmbBox = combos(kGlobalSources, global("VOff"));
-  tables_.SelectUtilMenu_CmbBox =
-      combos(19, [](int k) { return std::string(UtilitySelectorName(k)); });
   tables_.SelectLp_Image = pictures("");
   tables_.SelectLpS_Image = pictures("S");
   tables_.SelectLpD_Image = pictures("D");

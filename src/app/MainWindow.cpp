@@ -35,13 +35,17 @@ namespace lz9 {
 
 MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidget* parent)
     : QMainWindow(parent), state(m), dialogs(d), midi(midiSystem) {
+  Layout();
+  CreateControls();
+  // The pages find their controls in the built window and connect to them.
   preset_ = std::make_unique<PresetPage>(*this);
   loopOrder_ = std::make_unique<LoopOrderPage>(*this);
   global_ = std::make_unique<GlobalPage>(*this);
   songSet_ = std::make_unique<SongSetPage>(*this);
   midiCommands_ = std::make_unique<MidiCommands>(*this, midi);
-  Layout();
-  CreateControls();
+  connect(global_.get(), &GlobalPage::StereoSettingsChanged, this,
+          [this](bool linesChanged) { loopOrder_->StereoSettingsChanged(linesChanged); });
+  BindRowEvents(*this, ControlTable());
   AddMenuHandlers();
   Event_Open();
 }
@@ -200,10 +204,6 @@ bool MainWindow::HelpInfo_Action() {
 }
 
 void MainWindow::TakeTypedText() { TypedTextCommit::CommitFocused(this); }
-
-void MainWindow::StereoSettingsChanged(bool linesChanged) {
-  loopOrder_->StereoSettingsChanged(linesChanged);
-}
 
 void MainWindow::PresetSelected() { loopOrder_->RedisplayFromImage(); }
 

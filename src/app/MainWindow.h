@@ -58,10 +58,9 @@ class MainWindow : public QMainWindow, public EditorHost {
   void LockTabPanel(const void* owner) override;
   void UnlockTabPanel(const void* owner) override;
   void TakeTypedText() override;
-  void StereoSettingsChanged(bool linesChanged) override;
   void PresetSelected() override;
 
-  bool HasHandler(const std::string& name) const { return handlers_.count(name) != 0; }
+  bool Handles(const std::string& name) const override { return handlers_.count(name) != 0; }
   // The names of every installed handler, sorted.
   std::vector<std::string> HandlerNames() const;
 

@@ -91,7 +91,6 @@ struct EditorState {
   int64_t PresetCc[9][4]{};   // [slot 0..7][0 ch, 1 number, 2 value]
   int64_t PresetXpdl[7]{};    // 0 select, 1 ch, 2 number, 3 max, 4 min, 5 begin
   int64_t PresetBpm[3]{};     // 0 select item, 1 the tempo itself
-  int64_t GlobalCc[29][5]{};  // [switch 0..27][0 ch, 1 number, 2 on/max, 3 off/min]
   int64_t Utility[20]{};      // settings 0..18
   int64_t PresetInSong[7]{};  // image row of the preset at steps 0..5
   int64_t SongInSet[41]{};    // song 0..98 at positions 0..39
@@ -111,6 +110,4 @@ struct EditorState {
   int64_t PresetCopy = 0;
   int64_t SongCopy = 0;
   int64_t SetCopy = 0;
-  int64_t MidiInCh = 0;
-  int64_t MidiOutThru = 0;
 };

@@ -21,11 +21,6 @@ struct ControlTables {
   std::vector<QComboBox*> SelectCcVal_CmbBox;
   std::vector<QComboBox*> SelectXpdlP_CmbBox;
   std::vector<QComboBox*> SelectBpmP_CmbBox;
-  std::vector<QComboBox*> SelectGCcCh_CmbBox;
-  std::vector<QComboBox*> SelectGCcNum_CmbBox;
-  std::vector<QComboBox*> SelectGCcVOn_CmbBox;
-  std::vector<QComboBox*> SelectGCcVOff_CmbBox;
-  std::vector<QComboBox*> SelectUtilMenu_CmbBox;
   std::vector<Canvas*> SelectLp_PicBox;
   std::vector<Canvas*> SelectSg_PicBox;
   std::vector<const Picture*> SelectLp_Image;

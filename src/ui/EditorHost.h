@@ -64,10 +64,6 @@ class EditorHost : public ControlHost {
   // would: every command that reads, sends or replaces the image runs this first.
   virtual void TakeTypedText() = 0;
 
-  // Raised by the global page after a utility setting changed: the loop-order
-  // editor keeps its own copy of the stereo settings; `linesChanged` when the
-  // change can alter its lines (the stereo returns of loops 8 and 9).
-  virtual void StereoSettingsChanged(bool linesChanged) = 0;
   // Raised by the preset page when another preset was selected.
   virtual void PresetSelected() = 0;
 };

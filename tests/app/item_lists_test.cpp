@@ -5,7 +5,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "app/ItemLists.h"
+#include "image/ItemLists.h"
+#include "pages/global/GlobalRecord.h"
 #include "support/TestWindow.h"
 
 namespace lz9 {
@@ -117,14 +118,12 @@ TEST(ItemLists, UtilitySettingsUseTheirLists) {
   for (int k = 0; k < 19; ++k) {
     const UtilityCase& c = kUtilities[k];
     SCOPED_TRACE(k);
-    EXPECT_STREQ(UtilitySelectorName(k), c.selector);
-    const QStringList texts = ItemListTexts(UtilityItemList(k));
+    EXPECT_STREQ(kUtilitySelectors[k].name, c.selector);
+    const QStringList texts = ItemListTexts(kUtilitySelectors[k].items);
     ASSERT_EQ(texts.size(), c.count);
     EXPECT_EQ(texts.first(), c.first);
     EXPECT_EQ(texts.last(), c.last);
   }
-  EXPECT_STREQ(UtilitySelectorName(19), "");
-  EXPECT_STREQ(UtilitySelectorName(-1), "");
 }
 
 // Which list each selector of the window shows.
@@ -164,7 +163,7 @@ std::vector<SelectorCase> AllSelectors() {
     out.push_back({cc + "VOn_CmbBox", pedal ? ItemList::Value : ItemList::ValueOff});
     out.push_back({cc + "VOff_CmbBox", pedal ? ItemList::Value : ItemList::ValueOff});
   }
-  for (int k = 0; k < 19; ++k) out.push_back({UtilitySelectorName(k), UtilityItemList(k)});
+  for (const UtilitySetting& u : kUtilitySelectors) out.push_back({u.name, u.items});
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+#include "pages/global/GlobalPage.h"
 #include "pages/looporder/LoopOrderPage.h"
 #include "support/TestWindow.h"
 #include "ui/Pictures.h"
@@ -131,9 +132,22 @@ std::vector<QWidget*> Widgets(const std::vector<T*>& t) {
   return std::vector<QWidget*>(t.begin(), t.end());
 }
 
+// Column `field` of the global table: one selector a source.
+std::vector<QWidget*> GlobalColumn(const GlobalControls& c, int field) {
+  std::vector<QWidget*> out;
+  for (const auto& source : c.SelectGCc_CmbBox) out.push_back(source[field]);
+  return out;
+}
+
+template <typename T, size_t N>
+std::vector<QWidget*> Widgets(const std::array<T*, N>& t) {
+  return std::vector<QWidget*>(t.begin(), t.end());
+}
+
 TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
   TestWindow t;
   ControlTables& m = t.w->Tables();
+  const GlobalControls& global = t.w->Global().Controls();
   const std::vector<std::pair<TableCase, std::vector<QWidget*>>> cases = {
       {{"SelectLp_PicBox",
         36,
@@ -182,19 +196,19 @@ TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
          {9, "CcVLCh_CmbBox"},
          {26, "CcXpdlCh_CmbBox"},
          {27, "CcMTCh_CmbBox"}}},
-       Widgets(m.SelectGCcCh_CmbBox)},
+       GlobalColumn(global, 0)},
       {{"SelectGCcNum_CmbBox", 28, {{26, "CcXpdlNum_CmbBox"}, {27, "CcMTNum_CmbBox"}}},
-       Widgets(m.SelectGCcNum_CmbBox)},
+       GlobalColumn(global, 1)},
       {{"SelectGCcVOn_CmbBox", 28, {{15, "CcORVOn_CmbBox"}, {26, "CcXpdlVOn_CmbBox"}}},
-       Widgets(m.SelectGCcVOn_CmbBox)},
-      {{"SelectGCcVOff_CmbBox", 28, {{27, "CcMTVOff_CmbBox"}}}, Widgets(m.SelectGCcVOff_CmbBox)},
+       GlobalColumn(global, 2)},
+      {{"SelectGCcVOff_CmbBox", 28, {{27, "CcMTVOff_CmbBox"}}}, GlobalColumn(global, 3)},
       {{"SelectUtilMenu_CmbBox",
         19,
         {{0, "UtilOpMode_CmbBox"},
          {6, "UtilTempoSyncTime_CmbBox"},
          {14, "UtilLp9SendSprit_CmbBox"},
          {18, "UtilGroupSelect_CmbBox"}}},
-       Widgets(m.SelectUtilMenu_CmbBox)},
+       Widgets(global.SelectUtilMenu_CmbBox)},
   };
   for (const auto& [c, table] : cases) {
     SCOPED_TRACE(c.table);

@@ -1,6 +1,8 @@
 // A main window built the way the program builds it, with fake dialogs and MIDI.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <memory>
@@ -9,20 +11,43 @@
 #include "app/MainWindow.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeMidiSystem.h"
+#include "ui/layout/Widgets.h"
 
 namespace lz9 {
 
-// The user leaves `text` in the selector `box` (typed or chosen) and its
-// text-changed handler runs, as the factory's bindings run it.
-inline void EnterSelectorText(MainWindow& w, const std::string& box, const QString& text) {
-  QComboBox* b = w.ComboBox(box);
-  if (b) {
+// The control of that name and kind in `window`, found as the user sees it; nullptr when
+// there is none.
+template <typename T>
+T* Find(const QWidget& window, const QString& name) {
+  return window.findChild<T*>(name);
+}
+template <typename T>
+T* Find(const QWidget& window, const std::string& name) {
+  return Find<T>(window, QString::fromStdString(name));
+}
+template <typename T>
+T* Find(const QWidget& window, const char* name) {
+  return Find<T>(window, QString::fromUtf8(name));
+}
+
+// The user leaves `text` in the selector `box` (typed or chosen) and its text-changed handler
+// runs once, as a pick or a finished edit runs it.
+inline void EnterSelectorText(const QWidget& window, const std::string& box, const QString& text) {
+  QComboBox* b = Find<QComboBox>(window, box);
+  if (b == nullptr) {
+    ADD_FAILURE() << "no selector " << box;
+    return;
+  }
+  {
     const QSignalBlocker block(b);
     b->setEditText(text);
   }
-  ControlEvent e;
-  e.control = b;
-  w.Raise(box + "_TextChanged", e);
+  auto* commit = b->findChild<TypedTextCommit*>(QString(), Qt::FindDirectChildrenOnly);
+  if (commit == nullptr) {
+    ADD_FAILURE() << box << " takes no typed text";
+    return;
+  }
+  commit->Raise();
 }
 
 struct TestWindow {

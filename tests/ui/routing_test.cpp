@@ -39,9 +39,7 @@ class RecordingHost : public ControlHost {
  public:
   RecordingHost() { content_.setFixedSize(1150, 770); }
   QWidget* ContentArea() override { return &content_; }
-  void AddControl(const std::string& name, QWidget* control) override {
-    controls_[name] = control;
-  }
+  void AddControl(const std::string& name, QWidget* control) override { controls_[name] = control; }
   QWidget* ControlByName(const std::string& name) const override {
     auto it = controls_.find(name);
     return it == controls_.end() ? nullptr : it->second;
@@ -50,6 +48,7 @@ class RecordingHost : public ControlHost {
     calls.push_back({handler, event});
     return false;
   }
+  bool Handles(const std::string&) const override { return true; }
   size_t Count() const { return controls_.size(); }
   // The handlers raised, leaving out cell paints (Qt repaints whenever it likes) unless asked.
   std::set<std::string> Handlers(bool withPaints = false) const {
@@ -78,6 +77,7 @@ class Routing : public ::testing::Test {
     for (int step = 0; step <= 15; ++step) {
       CreateControlRange(*host_, ControlTable(), 30 * step + 1, 30 * step + 30);
     }
+    BindRowEvents(*host_, ControlTable());
     ApplyTabOrder(*host_, ControlTable());
     host_->ContentArea()->show();
     host_->ContentArea()->activateWindow();
@@ -420,7 +420,6 @@ const BadRowCase kBadRows[] = {
     {"UnknownParent", "LabelX", Kind::Label, "NoSuchBox", 0, "", "", "parent NoSuchBox"},
     {"ParentNotAContainer", "LabelX", Kind::Label, "ButtonA", 0, "", "", "cannot hold"},
     {"DuplicateName", "ButtonA", Kind::PushButton, "window", 0, "", "", "already taken"},
-    {"EventOfAnotherKind", "LabelX", Kind::Label, "window", 0, "", "Action", "no event Action"},
     {"UnknownProperty", "LabelX", Kind::Label, "window", 0, "Colour 1", "",
      "unknown property Colour"},
     {"BadNumber", "LabelX", Kind::Label, "window", 0, "TextSize big", "", "bad value for TextSize"},
@@ -463,6 +462,7 @@ TEST(HandlerFailure, StaysInsideTheEvent) {
   };
   ThrowingHost host;
   CreateControlRange(host, rows, 1, 3);
+  BindRowEvents(host, rows);
   host.ContentArea()->show();
   for (const char* name : {"Button", "Box", "Tile"}) {
     EXPECT_NO_THROW(QTest::mouseClick(host.ControlByName(name), Qt::LeftButton, {}, QPoint(5, 5)))

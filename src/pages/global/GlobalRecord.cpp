@@ -28,6 +28,10 @@ const char* GlobalFieldName(int field) {
   return field >= 0 && field < kGlobalFields ? kFieldNames[field] : "";
 }
 
+std::string GlobalCcSelectorName(int source, int field) {
+  return std::string("Cc") + GlobalSourceName(source) + GlobalFieldName(field) + "_CmbBox";
+}
+
 int GlobalCcItemCount(int source, int field) {
   if (!InGlobalRow(source)) return 0;
   switch (field) {

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "image/EditorState.h"
+#include "image/ItemLists.h"
 #include "image/RecordLayout.h"
 #include "image/Switches.h"
 
@@ -16,6 +18,34 @@ namespace lz9 {
 inline constexpr int kGlobalFields = kGlobalSourceBytes;
 
 inline constexpr int kUtilitySettings = 19;
+
+// A utility setting: its selector and the list it offers.
+struct UtilitySetting {
+  const char* name;
+  ItemList items;
+};
+// The utility settings in byte order of row 511.
+inline constexpr std::array<UtilitySetting, kUtilitySettings> kUtilitySelectors{{
+    {"UtilOpMode_CmbBox", ItemList::OpMode},
+    {"UtilClickless_CmbBox", ItemList::Clickless},
+    {"UtilMutePosition_CmbBox", ItemList::MutePosition},
+    {"UtilMaxBankNum_CmbBox", ItemList::MaxBank},
+    {"UtilDupPcSend_CmbBox", ItemList::OffOn},
+    {"UtilTempoSyncWith_CmbBox", ItemList::TempoSyncWith},
+    {"UtilTempoSyncTime_CmbBox", ItemList::TempoSyncTime},
+    {"UtilXpdlRate_CmbBox", ItemList::XpdlRate},
+    {"UtilFs1_CmbBox", ItemList::FuncSwitch},
+    {"UtilFs2_CmbBox", ItemList::FuncSwitch},
+    {"UtilFs3_CmbBox", ItemList::FuncSwitch},
+    {"UtilFs4_CmbBox", ItemList::FuncSwitch},
+    {"UtilLp8Return_CmbBox", ItemList::MonoStereo},
+    {"UtilLp9Return_CmbBox", ItemList::MonoStereo},
+    {"UtilLp9SendSprit_CmbBox", ItemList::OffOn},
+    {"UtilHoldIa2Mute_CmbBox", ItemList::HoldIa2Mute},
+    {"UtilGlobalPreset_CmbBox", ItemList::EnableDisable},
+    {"UtilLpOnMute_CmbBox", ItemList::LoopOnMute},
+    {"UtilGroupSelect_CmbBox", ItemList::GroupSelect},
+}};
 inline constexpr int kLp8ReturnSetting = 12;
 inline constexpr int kLp9ReturnSetting = 13;
 
@@ -31,6 +61,8 @@ using GlobalCcItems = std::array<int64_t, kGlobalFields>;
 const char* GlobalSourceName(int source);
 // Short name of field f ("Ch", "Num", "VOn", "VOff"); "" outside 0..3.
 const char* GlobalFieldName(int field);
+// The selector of (source, field): "Cc" + source + field + "_CmbBox", e.g. "CcL1Ch_CmbBox".
+std::string GlobalCcSelectorName(int source, int field);
 
 // Items of the selector of (source, field): 16 channels; "0".."127" and "OFF"
 // for numbers and values, except the pedal's two values, which have no "OFF".

@@ -14,9 +14,9 @@ namespace lz9 {
 // The arguments of one control event. Only the fields of the event's kind are set.
 struct ControlEvent {
   QWidget* control = nullptr;
-  QString key;                 // KeyUp: the released key as text
-  int x = 0, y = 0;            // MouseDown: position in the canvas
-  QPainter* g = nullptr;       // CellBackgroundPaint: painter, row, column, cell area
+  QString key;            // KeyUp: the released key as text
+  int x = 0, y = 0;       // MouseDown: position in the canvas
+  QPainter* g = nullptr;  // CellBackgroundPaint: painter, row, column, cell area
   int row = 0, column = 0;
   QRect cell;
 };
@@ -31,6 +31,8 @@ class ControlHost {
   // Runs the handler named `handler` (control name + "_" + event); returns its
   // Boolean result (false when no handler is installed).
   virtual bool Raise(const std::string& handler, const ControlEvent& event) = 0;
+  // Whether a handler of that name is installed.
+  virtual bool Handles(const std::string& handler) const = 0;
 };
 
 }  // namespace lz9

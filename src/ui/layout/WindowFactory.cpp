@@ -438,10 +438,18 @@ void CreateControlRange(ControlHost& host, const std::vector<ControlRow>& rows, 
     QWidget* w = host.ControlByName(row.name);
     if (w != made) throw std::runtime_error(std::string(row.name) + ": not found by its name");
     ApplyProperties(host, row, w);
-    // Bound last, so that applying the properties raises no handler.
+  }
+}
+
+void BindRowEvents(ControlHost& host, const std::vector<ControlRow>& rows) {
+  for (const ControlRow& row : rows) {
+    QWidget* w = host.ControlByName(row.name);
+    if (w == nullptr) continue;
     for (const auto& part : Split(row.events ? row.events : "", ';')) {
       const std::string event = Trim(part);
-      if (!event.empty()) BindEvent(host, row, w, event);
+      if (!event.empty() && host.Handles(std::string(row.name) + "_" + event)) {
+        BindEvent(host, row, w, event);
+      }
     }
   }
 }

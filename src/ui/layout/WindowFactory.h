@@ -10,9 +10,12 @@
 namespace lz9 {
 
 // Creates the rows whose creation order lies in first..last, in order: create,
-// register, fetch back by name, apply the design properties, bind the events.
+// register, fetch back by name, apply the design properties.
 void CreateControlRange(ControlHost& host, const std::vector<ControlRow>& rows, int first,
                         int last);
+
+// Binds the rows' named events whose handlers the host has installed.
+void BindRowEvents(ControlHost& host, const std::vector<ControlRow>& rows);
 
 // Sets the keyboard focus order within each parent from the rows' tab indexes.
 void ApplyTabOrder(ControlHost& host, const std::vector<ControlRow>& rows);

@@ -1,6 +1,6 @@
 // A main window built as the program builds it. User actions are played by
-// setting a selector's text with its signals blocked and then raising the
-// named handler once, as the window's bindings do.
+// setting a selector's text with its signals blocked and then running its
+// typed-text commit once, as a pick or a finished edit does.
 #pragma once
 
 #include <QComboBox>
@@ -21,14 +21,7 @@ namespace lz9 {
 using Row = std::array<uint8_t, kRowBytes + 1>;
 
 // The utility selectors in byte order of row 511.
-inline const char* const kUtilityBoxes[kUtilitySettings] = {
-    "UtilOpMode_CmbBox",        "UtilClickless_CmbBox",    "UtilMutePosition_CmbBox",
-    "UtilMaxBankNum_CmbBox",    "UtilDupPcSend_CmbBox",    "UtilTempoSyncWith_CmbBox",
-    "UtilTempoSyncTime_CmbBox", "UtilXpdlRate_CmbBox",     "UtilFs1_CmbBox",
-    "UtilFs2_CmbBox",           "UtilFs3_CmbBox",          "UtilFs4_CmbBox",
-    "UtilLp8Return_CmbBox",     "UtilLp9Return_CmbBox",    "UtilLp9SendSprit_CmbBox",
-    "UtilHoldIa2Mute_CmbBox",   "UtilGlobalPreset_CmbBox", "UtilLpOnMute_CmbBox",
-    "UtilGroupSelect_CmbBox"};
+inline const char* UtilityBox(int k) { return kUtilitySelectors[k].name; }
 
 class GlobalFixture {
  public:
@@ -37,10 +30,8 @@ class GlobalFixture {
   EditorState& m = *t.m;
 
   GlobalPage& page() { return w.Global(); }
-  QComboBox* Box(const std::string& name) { return w.ComboBox(name); }
-  static std::string CcBox(int source, int field) {
-    return std::string("Cc") + GlobalSourceName(source) + GlobalFieldName(field) + "_CmbBox";
-  }
+  QComboBox* Box(const std::string& name) { return Find<QComboBox>(w, name); }
+  static std::string CcBox(int source, int field) { return GlobalCcSelectorName(source, field); }
 
   // The user leaves `text` in a selector (typed or chosen).
   void Enter(const std::string& box, const QString& text) { EnterSelectorText(w, box, text); }

@@ -24,7 +24,6 @@ TEST_F(GlobalPageTest, NewImageShowsTheDefaults) {
     EXPECT_EQ(Box(CcBox(s, 1))->currentText(), "OFF");
     EXPECT_EQ(Box(CcBox(s, 2))->currentText(), "127");
     EXPECT_EQ(Box(CcBox(s, 3))->currentText(), "0");
-    EXPECT_EQ(m.GlobalCc[s][1], kGlobalOffItem);
     EXPECT_EQ(GlobalRow()[4 * s], 16);
     EXPECT_EQ(GlobalRow()[4 * s + 2], 127);
   }
@@ -37,7 +36,7 @@ TEST_F(GlobalPageTest, NewImageShowsTheDefaults) {
       "10 ms",  "LATCHED",       "LATCHED",  "LATCHED",   "LATCHED",  "MONO", "MONO",
       "OFF",    "MUTE",          "ENABLE",   "NO ASSIGN", "NO ASSIGN"};
   for (int k = 0; k < kUtilitySettings; ++k) {
-    EXPECT_EQ(Box(kUtilityBoxes[k])->currentText(), shown[k]) << k;
+    EXPECT_EQ(Box(UtilityBox(k))->currentText(), shown[k]) << k;
     EXPECT_EQ(UtilityRow()[k], UtilityDefault(k)) << k;
     EXPECT_EQ(m.Utility[k], UtilityDefault(k)) << k;
   }
@@ -184,7 +183,6 @@ TEST_F(GlobalPageTest, MidiChannelAndOutThru) {
     want[c.byte] = c.value;
     EXPECT_EQ(GlobalRow(), want);
     EXPECT_EQ(Box(c.box)->currentText(), c.shown);
-    EXPECT_EQ(c.byte == kMidiInChByte ? m.MidiInCh : m.MidiOutThru, c.value);
   }
 }
 
@@ -217,7 +215,7 @@ TEST_F(GlobalPageTest, UtilityBytesAtTheEndsOfEachList) {
   const Row start = UtilityRow();
   for (int k = 0; k < kUtilitySettings; ++k) {
     SCOPED_TRACE(k);
-    const std::string box = kUtilityBoxes[k];
+    const std::string box = UtilityBox(k);
     const struct {
       const char* text;
       int item;
@@ -405,8 +403,8 @@ TEST_F(GlobalPageTest, CarriedBytesSurviveEditsSaveAsAndOpen) {
   Enter("MidiInCh_CmbBox", "--");
   Enter("MidiOutThru_CmbBox", "THRU");
   for (int k = 0; k < kUtilitySettings; ++k) {
-    QComboBox* box = Box(kUtilityBoxes[k]);
-    Enter(kUtilityBoxes[k], box->itemText(box->count() - 1));
+    QComboBox* box = Box(UtilityBox(k));
+    Enter(UtilityBox(k), box->itemText(box->count() - 1));
   }
   const Row global = GlobalRow();
   const Row utility = UtilityRow();
@@ -515,8 +513,8 @@ TEST_F(GlobalPageTest, OpenedRandomImageStaysAsItWas) {
       if (Box(name)->currentIndex() >= 0) Enter(name, Box(name)->currentText());
     }
     for (int k = 0; k < kUtilitySettings; ++k) {
-      QComboBox* box = Box(kUtilityBoxes[k]);
-      if (box->currentIndex() >= 0) Enter(kUtilityBoxes[k], box->currentText());
+      QComboBox* box = Box(UtilityBox(k));
+      if (box->currentIndex() >= 0) Enter(UtilityBox(k), box->currentText());
     }
     EXPECT_EQ(GlobalRow(), image.SysExBuffer[kGlobalRow]);
     EXPECT_EQ(UtilityRow(), image.SysExBuffer[kUtilityRow]);
@@ -545,21 +543,24 @@ TEST_F(GlobalPageTest, UserActionsReachTheHandlers) {
   EXPECT_EQ(mode->currentText(), "SET 07");
 }
 
-// Every handler of the page is installed under its own name, and none lets
-// an exception out even when raised with no sender.
-TEST_F(GlobalPageTest, HandlersAreInstalledByName) {
-  std::vector<std::string> names = {"MidiInCh_CmbBox_TextChanged",
-                                    "MidiOutThru_CmbBox_TextChanged"};
+// Every selector of the page takes typed text once (one commit, one handler), and its
+// handler lets nothing escape even with nothing selected.
+TEST_F(GlobalPageTest, EverySelectorTakesTypedTextOnce) {
+  std::vector<std::string> names = {"MidiInCh_CmbBox", "MidiOutThru_CmbBox"};
   for (int s = 0; s < kGlobalSources; ++s) {
-    for (int f = 0; f < 4; ++f) names.push_back(CcBox(s, f) + "_TextChanged");
+    for (int f = 0; f < 4; ++f) names.push_back(CcBox(s, f));
   }
-  for (int k = 0; k < kUtilitySettings; ++k) {
-    names.push_back(std::string(kUtilityBoxes[k]) + "_TextChanged");
-  }
-  ASSERT_EQ(names.size(), 133u);
+  for (int k = 0; k < kUtilitySettings; ++k) names.push_back(UtilityBox(k));
   for (const std::string& name : names) {
-    EXPECT_TRUE(w.HasHandler(name)) << name;
-    EXPECT_NO_THROW(w.Raise(name, ControlEvent{})) << name;
+    QComboBox* box = Box(name);
+    ASSERT_NE(box, nullptr) << name;
+    const auto commits = box->findChildren<TypedTextCommit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(commits.size(), 1) << name;
+    {
+      const QSignalBlocker block(box);
+      box->setCurrentIndex(-1);
+    }
+    EXPECT_NO_THROW(commits.front()->Raise()) << name;
   }
 }
 

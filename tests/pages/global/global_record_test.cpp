@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "app/ItemLists.h"
+#include "image/ItemLists.h"
 #include "pages/global/GlobalRecord.h"
 
 namespace lz9 {
@@ -157,7 +157,7 @@ TEST(GlobalCcCodec, ItemCountsAndNames) {
 TEST(UtilityCodec, ItemCountsMatchTheSelectorLists) {
   for (int k = 0; k < kUtilitySettings; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(UtilityItemCount(k), ItemListTexts(UtilityItemList(k)).size());
+    EXPECT_EQ(UtilityItemCount(k), ItemListTexts(kUtilitySelectors[k].items).size());
     EXPECT_LT(UtilityDefault(k), UtilityItemCount(k));
   }
   EXPECT_EQ(UtilityItemCount(19), 0);

@@ -49,7 +49,7 @@ TEST_F(LoopOrderPageTest, TheTwentyFourClickHandlersSelectTheirCell) {
     for (int column = 0; column < 12; ++column) {
       char name[40];
       std::snprintf(name, sizeof name, "Order%02d%02d_PB_MouseDown", column, row);
-      EXPECT_EQ(tw.w->HasHandler(name), row < 2) << name;
+      EXPECT_EQ(tw.w->Handles(name), row < 2) << name;
     }
   }
   SetLines(0, test::kDefaultMain, test::kNoMix);

@@ -39,10 +39,4 @@ enum class ItemList {
 // The texts of one list, index 0 first.
 QStringList ItemListTexts(ItemList list);
 
-// The list of each utility setting 0..18, in byte order of the utility row.
-ItemList UtilityItemList(int setting);
-
-// The selector of each utility setting 0..18 ("" outside).
-const char* UtilitySelectorName(int setting);
-
 }  // namespace lz9
