@@ -45,6 +45,10 @@ inline constexpr int kGlobalSourceBytes = 4;
 inline constexpr int kMidiInChByte = 120;
 inline constexpr int kMidiOutThruByte = 121;
 
-// Utility row 511: setting k (0..18) at byte k.
+// Utility row 511: setting k (0..18) at byte k; settings 12 and 13 are the stereo returns of
+// loops 8 and 9.
+inline constexpr int kUtilitySettings = 19;
+inline constexpr int kLp8ReturnSetting = 12;
+inline constexpr int kLp9ReturnSetting = 13;
 
 }  // namespace lz9

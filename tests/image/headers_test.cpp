@@ -8,11 +8,13 @@
 
 #include "image/DeviceImage.h"
 #include "image/EditorState.h"
+#include "image/ItemLists.h"
 #include "image/RecordLayout.h"
 #include "image/RegularFile.h"
 #include "image/Switches.h"
 #include "image/SysExFrame.h"
 #include "image/SyxFile.h"
+#include "image/TitleText.h"
 #include "pages/global/GlobalRecord.h"
 #include "pages/looporder/LoopOrderModel.h"
 #include "pages/preset/PresetRecord.h"

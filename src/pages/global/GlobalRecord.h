@@ -17,8 +17,6 @@ namespace lz9 {
 // Fields of a global source, one byte each: 0 channel, 1 number, 2 value on, 3 value off.
 inline constexpr int kGlobalFields = kGlobalSourceBytes;
 
-inline constexpr int kUtilitySettings = 19;
-
 // A utility setting: its selector and the list it offers.
 struct UtilitySetting {
   const char* name;
@@ -46,8 +44,6 @@ inline constexpr std::array<UtilitySetting, kUtilitySettings> kUtilitySelectors{
     {"UtilLpOnMute_CmbBox", ItemList::LoopOnMute},
     {"UtilGroupSelect_CmbBox", ItemList::GroupSelect},
 }};
-inline constexpr int kLp8ReturnSetting = 12;
-inline constexpr int kLp9ReturnSetting = 13;
 
 // The item index of a field that the stored bytes give no item for; shown as
 // no selection.

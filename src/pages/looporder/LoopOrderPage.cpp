@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "pages/global/GlobalRecord.h"
+#include "image/RecordLayout.h"
 #include "pages/looporder/LoopOrderOps.h"
 #include "ui/EditorHost.h"
 #include "ui/Pictures.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pages/preset/PresetRecord.h"
-#include "pages/songset/SongSetLines.h"
+#include "image/TitleText.h"
 #include "ui/Common.h"
 #include "ui/EditorHost.h"
 

@@ -1,6 +1,6 @@
 #include "pages/preset/PresetRecord.h"
 
-#include "pages/songset/SongSetLines.h"
+#include "image/TitleText.h"
 
 namespace lz9 {
 

@@ -37,16 +37,6 @@ QString Numbered(const char* prefix, const char* prefixZero, long long number) {
 
 }  // namespace
 
-QString TitleChars(const EditorState& m, long long row, int offset) {
-  if (row < 0 || row >= kRows || offset < 0 || offset + kTitleLength > kRowBytes) return QString();
-  QString text;
-  text.reserve(kTitleLength);
-  for (int k = 0; k < kTitleLength; ++k) {
-    text.append(QChar(TitleByte(m.SysExBuffer[row][offset + k])));
-  }
-  return text;
-}
-
 QString SongTitleChars(const EditorState& m, long long song) {
   return IsSong(song) ? TitleChars(m, kFirstSongRow + song, kSongTitleByte) : QString();
 }
@@ -128,10 +118,6 @@ QString SongEntryLine(const EditorState& m, int step) {
       step, (row >= 0 && row < kStepPresets) ? TitleChars(m, row, kPresetTitleByte) : QString());
 }
 
-QString SongEntryLine(int step, const QString& title) {
-  return QStringLiteral(" PRST") + QString::number(step + 1) + QStringLiteral(" : ") + title;
-}
-
 QString SetPositionLine(const EditorState& m, int position) {
   if (!IsPosition(position)) return QString();
   return SetPositionLine(position, SongTitleChars(m, m.SongInSet[position]));
@@ -139,19 +125,6 @@ QString SetPositionLine(const EditorState& m, int position) {
 
 QString SetPositionLine(long long position, const QString& title) {
   return SongNumberText(position + 1) + QStringLiteral(" : ") + title;
-}
-
-std::array<uint8_t, kTitleLength> TitleBytes(const QString& text) {
-  std::array<uint8_t, kTitleLength> out;
-  out.fill(kTitleSpace);
-  const QList<uint> chars = text.toUcs4();
-  for (int i = 0; i < kTitleLength && i < chars.size(); ++i) out[i] = TitleByte(chars[i]);
-  return out;
-}
-
-QString TitleCounter(const QString& text) {
-  return QString::number(std::min<qsizetype>(text.toUcs4().size(), kTitleLength)) +
-         QStringLiteral(" / 16 ");
 }
 
 }  // namespace lz9

@@ -1,6 +1,5 @@
 // Song and set-list records in the image, and the texts of the list lines
-// that show them. The preset page rewrites song-step lines too, so they live
-// here for both pages. No widgets here: the page reads and writes through these.
+// that show them. No widgets here: the page reads and writes through these.
 #pragma once
 
 #include <QString>
@@ -9,6 +8,7 @@
 
 #include "image/EditorState.h"
 #include "image/RecordLayout.h"
+#include "image/TitleText.h"
 
 namespace lz9 {
 
@@ -20,11 +20,6 @@ inline constexpr int kStepPresets = 360;     // a step's preset is one of rows 0
 inline constexpr int kStepTempoFirst = 40;   // tempo value of item 0 ("40")
 inline constexpr int kStepTempoLast = 211;   // tempo value of the last item ("GLB")
 inline constexpr int kStepTempoItems = 172;  // "40".."209", "PST", "GLB"
-
-// The 16 title characters of a title starting at `offset` in image row `row`:
-// each byte 32..125 as its character, any other as a space. An out-of-range
-// row gives an empty text.
-QString TitleChars(const EditorState& m, long long row, int offset);
 
 // The title of song `song` (16 characters), or an empty text for a song index
 // that stands for no song (a set byte of 99 or more from a loaded image).
@@ -75,21 +70,10 @@ QString SetLine(long long set);
 // " PRST" + (e + 1) + " : " + the title of preset PresetInSong(e); a step
 // whose stored preset lies outside rows 0..359 shows an empty title.
 QString SongEntryLine(const EditorState& m, int step);
-// The same line with a given title text (a preset title as typed on the preset page).
-QString SongEntryLine(int step, const QString& title);
 
 // The line of position p of the selected set list: the position's number and
 // the title of song SongInSet(p), or a given title text.
 QString SetPositionLine(const EditorState& m, int position);
 QString SetPositionLine(long long position, const QString& title);
-
-// A title field's text as the 16 title bytes: each character 32..125 as typed,
-// any other character as a space, padded with spaces, at most 16 characters
-// (a character outside the 16-bit range counts once, as for the counter).
-std::array<uint8_t, kTitleLength> TitleBytes(const QString& text);
-
-// The title counter: the number of characters of the field's text (at most the
-// 16 that are stored) followed by " / 16 ".
-QString TitleCounter(const QString& text);
 
 }  // namespace lz9
