@@ -38,28 +38,13 @@ bool MainWindow::MayDiscardImage() {
   return false;
 }
 
-namespace {
-
-// New and Open: the unsaved-change question, then the command that replaces the image.
-bool ReplaceImage(MainWindow& w, void (MainWindow::*command)()) {
+void MainWindow::ReplaceImage(void (MainWindow::*command)()) {
   // The load fills the same buffers; it has to end before another image comes in.
-  if (w.Midi().LoadRunning()) {
-    w.Midi().RaiseTransferWindow();
-    return true;
+  if (Midi().LoadRunning()) {
+    Midi().RaiseTransferWindow();
+    return;
   }
-  if (w.MayDiscardImage()) (w.*command)();
-  return true;
-}
-
-}  // namespace
-
-bool MainWindow::FileNew_Action() { return ReplaceImage(*this, &MainWindow::MenuNew); }
-
-bool MainWindow::FileOpen_Action() { return ReplaceImage(*this, &MainWindow::MenuOpen); }
-
-bool MainWindow::FileSaveAs_Action() {
-  MenuSaveAs();
-  return true;
+  if (MayDiscardImage()) (this->*command)();
 }
 
 void MainWindow::MenuNew() {

@@ -1,10 +1,8 @@
 // The main window's menu bar: "File", "Dump/Load" and "Help". Every menu and
-// item carries its item name as its object name, so commands are bound and
-// found by name.
+// item carries its item name as its object name, for tests and tools.
 #pragma once
 
 #include <QMenuBar>
-#include <string>
 
 class QAction;
 class QMenu;
@@ -17,15 +15,22 @@ class MainMenuBar : public QMenuBar {
  public:
   explicit MainMenuBar(QWidget* parent = nullptr);
 
-  // The menu or item of that name, nullptr when none.
-  QAction* Child(const std::string& name) const;
+  // The commands, connected by the main window.
+  QAction* FileNew = nullptr;
+  QAction* FileOpen = nullptr;
+  QAction* FileSaveAs = nullptr;
+  QAction* FileUpdate = nullptr;
+  QAction* FileQuit = nullptr;
+  QAction* DataDump = nullptr;
+  QAction* DataLoad = nullptr;
+  QAction* HelpInfo = nullptr;
 
  private:
-  void AddFileMenu();  // File
+  void AddFileMenu();      // File
   void AddDumpLoadMenu();  // Dump/Load
-  void AddHelpMenu();  // Help
+  void AddHelpMenu();      // Help
   QMenu* AddMenu(const char* name, const char* text);
-  void AddItem(QMenu* menu, const char* name, const char* text);
+  QAction* AddItem(QMenu* menu, const char* name, const char* text);
 };
 
 }  // namespace lz9

@@ -26,6 +26,7 @@
 #include "pages/songset/SongSetPage.h"
 #include "ui/Common.h"
 #include "ui/Pictures.h"
+#include "ui/Wiring.h"
 #include "ui/layout/Canvas.h"
 #include "ui/layout/ControlTable.h"
 #include "ui/layout/Widgets.h"
@@ -46,7 +47,7 @@ MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidg
   connect(global_.get(), &GlobalPage::StereoSettingsChanged, this,
           [this](bool linesChanged) { loopOrder_->StereoSettingsChanged(linesChanged); });
   BindRowEvents(*this, ControlTable());
-  AddMenuHandlers();
+  ConnectMenus();
   Event_Open();
 }
 
@@ -85,45 +86,57 @@ void MainWindow::CreateControlsStep(int step) {
   CreateControlRange(*this, ControlTable(), first, std::min(first + 29, 475));
 }
 
-void MainWindow::AddMenuHandlers() {
-  AddMenuHandler("FileOpen", [this] { return FileOpen_Action(); });
-  AddMenuHandler("FileSaveAs", [this] { return FileSaveAs_Action(); });
-  AddMenuHandler("DataDump", [this] { return Midi().DataDump_Action(); });
-  AddMenuHandler("DataLoad", [this] { return Midi().DataLoad_Action(); });
-  AddMenuHandler("FileNew", [this] { return FileNew_Action(); });
-  AddMenuHandler("FileUpdate", [this] { return Midi().FileUpdate_Action(); });
-  AddMenuHandler("HelpInfo", [this] { return HelpInfo_Action(); });
+void MainWindow::ConnectMenus() {
+  connect(menuBar_->FileNew, &QAction::triggered, this, &MainWindow::FileNew_Action);
+  connect(menuBar_->FileOpen, &QAction::triggered, this, &MainWindow::FileOpen_Action);
+  connect(menuBar_->FileSaveAs, &QAction::triggered, this, &MainWindow::FileSaveAs_Action);
+  connect(menuBar_->FileUpdate, &QAction::triggered, this, &MainWindow::FileUpdate_Action);
   // Quitting goes through the window's close, which asks about unsaved edits.
-  if (QAction* quit = MenuItem("FileQuit")) {
-    connect(quit, &QAction::triggered, this, [this] { close(); });
-  }
+  connect(menuBar_->FileQuit, &QAction::triggered, this, &MainWindow::close);
+  connect(menuBar_->DataDump, &QAction::triggered, this, &MainWindow::DataDump_Action);
+  connect(menuBar_->DataLoad, &QAction::triggered, this, &MainWindow::DataLoad_Action);
+  connect(menuBar_->HelpInfo, &QAction::triggered, this, &MainWindow::HelpInfo_Action);
 }
 
-void MainWindow::AddMenuHandler(const std::string& item, std::function<bool()> handler) {
-  const bool known = menuHandlers_.count(item) != 0;
-  menuHandlers_[item] = std::move(handler);
-  if (known) return;
-  if (QAction* action = MenuItem(item)) {
-    connect(action, &QAction::triggered, this, [this, item] { RunMenuCommand(item); });
-  }
+namespace {
+
+// A menu command: what the user typed is taken in first, and nothing escapes the command.
+template <typename F>
+void RunCommand(MainWindow& w, const char* item, F&& command) {
+  Deliver(QStringLiteral("command %1").arg(QLatin1String(item)), [&] {
+    static_cast<EditorHost&>(w).TakeTypedText();
+    command();
+  });
 }
 
-bool MainWindow::RunMenuCommand(const std::string& item) {
-  auto it = menuHandlers_.find(item);
-  if (it == menuHandlers_.end() || !it->second) return false;
-  try {
-    TakeTypedText();
-    return it->second();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "lz9: command %s failed: %s\n", item.c_str(), e.what());
-  } catch (...) {
-    std::fprintf(stderr, "lz9: command %s failed\n", item.c_str());
-  }
-  return false;
+}  // namespace
+
+void MainWindow::FileNew_Action() {
+  RunCommand(*this, "FileNew", [this] { ReplaceImage(&MainWindow::MenuNew); });
 }
 
-QAction* MainWindow::MenuItem(const std::string& item) const {
-  return menuBar_ ? menuBar_->Child(item) : nullptr;
+void MainWindow::FileOpen_Action() {
+  RunCommand(*this, "FileOpen", [this] { ReplaceImage(&MainWindow::MenuOpen); });
+}
+
+void MainWindow::FileSaveAs_Action() {
+  RunCommand(*this, "FileSaveAs", [this] { MenuSaveAs(); });
+}
+
+void MainWindow::FileUpdate_Action() {
+  RunCommand(*this, "FileUpdate", [this] { Midi().FileUpdate_Action(); });
+}
+
+void MainWindow::DataDump_Action() {
+  RunCommand(*this, "DataDump", [this] { Midi().DataDump_Action(); });
+}
+
+void MainWindow::DataLoad_Action() {
+  RunCommand(*this, "DataLoad", [this] { Midi().DataLoad_Action(); });
+}
+
+void MainWindow::HelpInfo_Action() {
+  RunCommand(*this, "HelpInfo", [this] { OpenInfoWindow(); });
 }
 
 void MainWindow::Event_Open() {
@@ -186,7 +199,7 @@ void MainWindow::CopyTargetReset() {
 
 InfoWindow* MainWindow::OpenInfo() const { return info_.data(); }
 
-bool MainWindow::HelpInfo_Action() {
+void MainWindow::OpenInfoWindow() {
   if (!info_) {
     info_ = new InfoWindow(this);
     const void* owner = info_.data();
@@ -200,7 +213,6 @@ bool MainWindow::HelpInfo_Action() {
   info_->show();
   info_->raise();
   info_->activateWindow();
-  return true;
 }
 
 void MainWindow::TakeTypedText() { TypedTextCommit::CommitFocused(this); }

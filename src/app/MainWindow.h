@@ -34,7 +34,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   Q_OBJECT
 
  public:
-  // Builds the window: Layout, CreateControls, AddMenuHandlers, Event_Open.
+  // Builds the window: Layout, CreateControls, the pages, ConnectMenus, Event_Open.
   MainWindow(EditorState& m, Dialogs& dialogs, MidiSystem& midi, QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -74,7 +74,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   // Window construction steps.
   void Layout();
   void CreateControls();
-  void AddMenuHandlers();
+  // Connects the menu items to their commands.
+  void ConnectMenus();
   void Event_Open();
 
   // Steps of the open sequence, in the order Event_Open runs them.
@@ -86,18 +87,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   // The copy selectors back on item 0 and the copy targets 0.
   void CopyTargetReset();
 
-  // Menu commands by item name ("FileNew", ...). RunMenuCommand returns the
-  // command's result, false for an unknown name; no exception leaves it.
-  void AddMenuHandler(const std::string& item, std::function<bool()> handler);
-  bool RunMenuCommand(const std::string& item);
   MainMenuBar* MenuBar() const { return menuBar_; }
-  QAction* MenuItem(const std::string& item) const;
 
-  // File commands. Each action returns true whenever it ran to its end.
-  bool FileNew_Action();
-  bool FileOpen_Action();
-  bool FileSaveAs_Action();
-  bool HelpInfo_Action();
   void MenuNew();
   void MenuOpen();
   // True when the file was written; false when cancelled or failed (a failure
@@ -117,16 +108,28 @@ class MainWindow : public QMainWindow, public EditorHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
 
+ private slots:
+  // The menu commands. Each takes in the typed text first; nothing escapes one.
+  void FileNew_Action();
+  void FileOpen_Action();
+  void FileSaveAs_Action();
+  void FileUpdate_Action();
+  void DataDump_Action();
+  void DataLoad_Action();
+  void HelpInfo_Action();
+
  private:
   // The tables of widget pointers, filled by BuildControlTables when the window opens.
   ControlTables tables_;
   void CreateControlsStep(int step);  // CreateControls0 .. CreateControls15
+  // New and Open: the unsaved-change question, then the command that replaces the image.
+  void ReplaceImage(void (MainWindow::*command)());
+  void OpenInfoWindow();
 
   QWidget* content_ = nullptr;
   std::unordered_map<std::string, QWidget*> controls_;
   std::unordered_map<std::string, Handler> handlers_;
   std::set<const void*> tabLocks_;
-  std::unordered_map<std::string, std::function<bool()>> menuHandlers_;
   MainMenuBar* menuBar_ = nullptr;
   QPointer<InfoWindow> info_;
   bool closing_ = false;  // inside closeEvent: a quit during its question must not ask again

@@ -134,7 +134,7 @@ TEST_P(NewOpenFlow, AsksSavesAndRunsAsAnswered) {
   t.dialogs.savePaths.push_back(saved);
   if (open) t.dialogs.openPaths.push_back(opened);
 
-  EXPECT_TRUE(open ? t.w->FileOpen_Action() : t.w->FileNew_Action());
+  Trigger(*t.w, open ? "FileOpen" : "FileNew");
 
   QStringList expected;
   if (c.asks) expected << kQuestion;
@@ -177,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(All, NewOpenFlow,
 TEST_F(FileCommands, QuestionReturnsAfterSaveAndVanishesWhenEditUndone) {
   Edit();
   t.dialogs.savePaths.push_back(Path("out.syx"));
-  t.w->FileSaveAs_Action();
-  t.w->FileNew_Action();  // Cancel (no scripted answer)
+  Trigger(*t.w, "FileSaveAs");
+  Trigger(*t.w, "FileNew");  // Cancel (no scripted answer)
   EXPECT_EQ(t.dialogs.shown, QStringList{kQuestion});
   t.m->SysExBuffer[kRow][kByte] = t.m->SysExBufferOld[kRow][kByte];
   t.dialogs.shown.clear();
-  t.w->FileNew_Action();
+  Trigger(*t.w, "FileNew");
   EXPECT_TRUE(t.dialogs.shown.isEmpty());
 }
 
@@ -236,7 +236,7 @@ TEST_F(FileCommands, OpenRefusesBadFilesAndChangesNothing) {
     const ImageRows baseline = t.m->SysExBufferOld;
     t.dialogs.yesNoCancel.push_back(Answer::No);
     t.dialogs.openPaths.push_back(path);
-    t.w->FileOpen_Action();
+    Trigger(*t.w, "FileOpen");
     QStringList expected{kQuestion};
     if (!c.message.isEmpty()) expected << c.message;
     EXPECT_EQ(t.dialogs.shown, expected);
@@ -251,7 +251,7 @@ TEST_F(FileCommands, CancelledOpenDialogChangesNothing) {
   Edit();
   const ImageRows image = t.m->SysExBuffer;
   t.dialogs.yesNoCancel.push_back(Answer::No);
-  t.w->FileOpen_Action();
+  Trigger(*t.w, "FileOpen");
   EXPECT_EQ(t.dialogs.shown, QStringList{kQuestion});
   EXPECT_EQ(t.dialogs.filters, QStringList{kFilter});
   EXPECT_TRUE(t.m->SysExBuffer == image);
@@ -263,7 +263,7 @@ TEST_F(FileCommands, SaveAsWritesTheWholeStreamAndChangesNoState) {
   t.m->SysExType = 1;
   const ImageRows baseline = t.m->SysExBufferOld;
   t.dialogs.savePaths.push_back(Path("out.syx"));
-  EXPECT_TRUE(t.w->FileSaveAs_Action());
+  Trigger(*t.w, "FileSaveAs");
   const QByteArray written = Read(Path("out.syx"));
   ASSERT_EQ(written.size(), kFileBytes);
   EXPECT_EQ(written, QByteArray(reinterpret_cast<const char*>(t.m->OutBuffer.data()), kFileBytes));
@@ -275,18 +275,18 @@ TEST_F(FileCommands, SaveAsWritesTheWholeStreamAndChangesNoState) {
   // Opened and saved again at once: the same bytes.
   t.dialogs.yesNoCancel.push_back(Answer::No);
   t.dialogs.openPaths.push_back(Path("out.syx"));
-  t.w->FileOpen_Action();
+  Trigger(*t.w, "FileOpen");
   t.dialogs.savePaths.push_back(Path("again.syx"));
-  t.w->FileSaveAs_Action();
+  Trigger(*t.w, "FileSaveAs");
   EXPECT_EQ(Read(Path("again.syx")), written);
 }
 
 TEST_F(FileCommands, FailedOrCancelledSaveLeavesNoFile) {
   t.dialogs.savePaths.push_back(QString());
-  t.w->FileSaveAs_Action();
+  Trigger(*t.w, "FileSaveAs");
   EXPECT_TRUE(t.dialogs.shown.isEmpty());
   t.dialogs.savePaths.push_back(Path("missing/out.syx"));
-  t.w->FileSaveAs_Action();
+  Trigger(*t.w, "FileSaveAs");
   EXPECT_EQ(t.dialogs.shown, QStringList{kCannotWrite});
   EXPECT_FALSE(QFile::exists(Path("missing/out.syx")));
 }
@@ -307,7 +307,7 @@ TEST(FileCommandsDuringLoad, NewAndOpenDoNothingWhileALoadRuns) {
   w.Midi().ChooseMidiIn_PopMenu_Change();
   w.Midi().ChooseMidiOut_PopMenu_Change();
   dialogs.yesNo = {true};
-  ASSERT_TRUE(w.RunMenuCommand("DataLoad"));
+  Trigger(w, "DataLoad");
   ASSERT_TRUE(w.Midi().LoadRunning());
 
   m->SysExBuffer[kRow][kByte] = 'Q';
@@ -317,7 +317,7 @@ TEST(FileCommandsDuringLoad, NewAndOpenDoNothingWhileALoadRuns) {
   for (const char* item : {"FileNew", "FileOpen"}) {
     SCOPED_TRACE(item);
     dialogs.yesNoCancel.push_back(Answer::No);
-    EXPECT_TRUE(w.RunMenuCommand(item));
+    Trigger(w, item);
   }
   EXPECT_TRUE(dialogs.shown.isEmpty());
   EXPECT_TRUE(dialogs.filters.isEmpty());

@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "app/MainMenuBar.h"
 #include "app/InfoWindow.h"
+#include "app/MainMenuBar.h"
 #include "support/TestWindow.h"
 #include "ui/layout/Canvas.h"
 
@@ -60,7 +60,7 @@ TEST(Menus, TreeTextsAndNoShortcuts) {
     for (size_t k = 0; k < c.items.size(); ++k) {
       const auto& [name, text] = c.items[k];
       EXPECT_EQ(items[k]->objectName(), name);
-      EXPECT_EQ(bar->Child(name), items[k]);
+      EXPECT_EQ(bar->findChild<QAction*>(name), items[k]);
       if (QString(text) == "-") {
         EXPECT_TRUE(items[k]->isSeparator()) << name;
       } else {
@@ -71,25 +71,28 @@ TEST(Menus, TreeTextsAndNoShortcuts) {
       }
     }
   }
-  EXPECT_EQ(bar->Child("NoSuchItem"), nullptr);
 }
 
-TEST(Menus, CommandsAreBoundByItemName) {
-  TestWindow t;
-  int calls = 0;
-  t.w->AddMenuHandler("HelpInfo", [&] {
-    ++calls;
-    return true;
-  });
-  t.w->MenuItem("HelpInfo")->trigger();
-  EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(t.w->RunMenuCommand("HelpInfo"));
-  EXPECT_EQ(calls, 2);
-  EXPECT_FALSE(t.w->RunMenuCommand("NoSuchItem"));
-  // A failing command ends that command only.
-  t.w->AddMenuHandler("FileNew", []() -> bool { throw std::runtime_error("boom"); });
-  EXPECT_FALSE(t.w->RunMenuCommand("FileNew"));
-  t.w->MenuItem("FileNew")->trigger();
+// Each item runs its own command, and a command that fails ends only itself: the window
+// goes on and the next command runs.
+TEST(Menus, EachItemRunsItsCommandAndAFailureEndsOnlyIt) {
+  class ThrowingDialogs : public FakeDialogs {
+   public:
+    std::optional<QString> OpenFile(const QString& filter) override {
+      FakeDialogs::OpenFile(filter);
+      throw std::runtime_error("no file dialog");
+    }
+  };
+  auto m = std::make_unique<EditorState>();
+  ThrowingDialogs dialogs;
+  FakeMidiSystem midi;
+  MainWindow w(*m, dialogs, midi);
+  EXPECT_NO_THROW(Trigger(w, "FileOpen"));
+  EXPECT_EQ(dialogs.filters.size(), 1);
+  EXPECT_NO_THROW(Trigger(w, "FileUpdate"));  // no output chosen: a message, no dialog
+  EXPECT_EQ(dialogs.shown, QStringList{"Select a MIDI OUT device !!!"});
+  Trigger(w, "HelpInfo");
+  EXPECT_NE(w.OpenInfo(), nullptr);
 }
 
 struct QuitCase {
@@ -120,7 +123,7 @@ TEST(Menus, ExitAsksBeforeLosingEdits) {
     if (c.edited) t.m->SysExBuffer[7][104] ^= 1;
     for (Answer a : c.answers) t.dialogs.yesNoCancel.push_back(a);
     t.dialogs.savePaths.push_back(c.saveGood ? dir.filePath("out.syx") : QString());
-    t.w->MenuItem("FileQuit")->trigger();
+    MenuItem(*t.w, "FileQuit")->trigger();
     EXPECT_EQ(t.dialogs.shown, c.asks ? QStringList{" Do you want to save?"} : QStringList{});
     EXPECT_EQ(quit.count(), c.quits ? 1 : 0);
     EXPECT_EQ(t.w->isVisible(), !c.quits);
@@ -132,14 +135,14 @@ TEST(Info, OneWindowWhilePagesAreLocked) {
   TestWindow t;
   QTabWidget* tabs = t.w->TabPanel("TabPanel1");
   ASSERT_NE(tabs, nullptr);
-  EXPECT_TRUE(t.w->RunMenuCommand("HelpInfo"));
-  EXPECT_TRUE(t.w->RunMenuCommand("HelpInfo"));
+  Trigger(*t.w, "HelpInfo");
+  Trigger(*t.w, "HelpInfo");
   EXPECT_EQ(t.w->findChildren<InfoWindow*>().size(), 1);
   InfoWindow* info = t.w->OpenInfo();
   ASSERT_NE(info, nullptr);
   EXPECT_TRUE(info->isVisible());
   EXPECT_FALSE(tabs->isEnabled());
-  EXPECT_TRUE(t.w->MenuItem("FileNew")->isEnabled());
+  EXPECT_TRUE(MenuItem(*t.w, "FileNew")->isEnabled());
   EXPECT_EQ(info->windowTitle(), "INFO");
   EXPECT_EQ(info->size(), QSize(400, 180));
   EXPECT_EQ(info->Label1()->text(), "ZOV LZ-9 EDITOR");
@@ -157,7 +160,7 @@ TEST(Info, OneWindowWhilePagesAreLocked) {
   EXPECT_TRUE(tabs->isEnabled());
   EXPECT_EQ(t.w->OpenInfo(), nullptr);
   // Info right after the close makes a fresh window.
-  t.w->RunMenuCommand("HelpInfo");
+  Trigger(*t.w, "HelpInfo");
   ASSERT_NE(t.w->OpenInfo(), nullptr);
   EXPECT_TRUE(t.w->OpenInfo()->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -171,10 +174,10 @@ TEST(Info, PagesStayLockedWhileAnotherWindowHoldsThem) {
   ASSERT_NE(tabs, nullptr);
   const int transfer = 0;
   t.w->LockTabPanel(&transfer);
-  t.w->RunMenuCommand("HelpInfo");
+  Trigger(*t.w, "HelpInfo");
   t.w->OpenInfo()->close();
   EXPECT_FALSE(tabs->isEnabled());
-  t.w->RunMenuCommand("HelpInfo");
+  Trigger(*t.w, "HelpInfo");
   t.w->UnlockTabPanel(&transfer);
   EXPECT_FALSE(tabs->isEnabled());
   t.w->OpenInfo()->close();

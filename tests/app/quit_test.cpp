@@ -69,9 +69,10 @@ TEST_P(QuitDuringTransfer, CancelsAsksAndQuits) {
                           : c.transfer == Transfer::Load ? "DataLoad"
                                                          : "FileUpdate";
     if (c.transfer == Transfer::Firmware) t.dialogs.openPaths = {WriteFirmware()};
-    ASSERT_TRUE(t.w->RunMenuCommand(command));
+    Trigger(*t.w, command);
     ASSERT_NE(t.w->Midi().ActiveWindow(), nullptr);
-    if (FirmwareWindow* fw = t.w->Midi().RunningFirmwareUpdate()) fw->PushButton1_Action();  // UPDATE
+    if (FirmwareWindow* fw = t.w->Midi().RunningFirmwareUpdate())
+      fw->PushButton1_Action();  // UPDATE
     t.dialogs.shown.clear();
     t.dialogs.yesNoCancel = {Answer::No};
 

@@ -73,7 +73,7 @@ TEST(Startup, WorkingStateAfterOpen) {
   EXPECT_EQ(w.TextField("TxtPresetTitle")->text().trimmed(), title(0, 104));
   EXPECT_EQ(w.TextField("TxtSongTitle")->text().trimmed(), title(kFirstSongRow, 48));
   // Nothing to lose right after start: New asks nothing.
-  w.FileNew_Action();
+  Trigger(w, "FileNew");
   EXPECT_TRUE(t.dialogs.shown.isEmpty());
 }
 

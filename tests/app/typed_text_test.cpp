@@ -53,7 +53,7 @@ class TypedText : public ::testing::Test {
   }
 
   void Trigger(const char* item) {
-    QAction* action = t.w->MenuItem(item);
+    QAction* action = MenuItem(*t.w, item);
     ASSERT_NE(action, nullptr) << item;
     action->trigger();
   }

@@ -25,6 +25,7 @@
 #include "midi/TransferWindows.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeMidiSystem.h"
+#include "support/TestWindow.h"
 
 namespace lz9 {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(MidiWindow, RefusalsStartNothing) {
     midi.openOutputResult = c.openOut;
     dialogs.shown.clear();
     dialogs.yesNo = {true};
-    EXPECT_TRUE(w->RunMenuCommand(c.command));
+    Trigger(*w, c.command);
     ASSERT_FALSE(dialogs.shown.isEmpty()) << c.name;
     EXPECT_EQ(dialogs.shown.last(), c.text) << c.name;
     EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
@@ -150,7 +151,7 @@ TEST_F(MidiWindow, DumpSendsTheImageAsItWasWhenConfirmed) {
   m->SysExBuffer[7][20] = 99;
   const Bytes expected = Serialised();
   dialogs.yesNo = {true};
-  ASSERT_TRUE(w->RunMenuCommand("DataDump"));
+  Trigger(*w, "DataDump");
   EXPECT_EQ(dialogs.shown.last(),
             "The ZOV LZ-9 must be in\n        SETUP->UTILITY->MIDI SYX.\nThe ZOV LZ-9 data will be "
             "changed.\nDo you want to continue?");
@@ -237,7 +238,7 @@ TEST_F(MidiWindow, LoadCommitsRedisplaysAndMarksTheImage) {
   }
   m->PresetCopy = 9;
   dialogs.yesNo = {true};
-  ASSERT_TRUE(w->RunMenuCommand("DataLoad"));
+  Trigger(*w, "DataLoad");
   EXPECT_EQ(dialogs.shown.last(),
             "The ZOV LZ-9 must be in\n        SETUP->UTILITY->MIDI SYX.\nDo you want to continue?");
   EXPECT_EQ(midi.filters, std::vector<int32_t>{0x7FFFFFFE});
@@ -264,7 +265,7 @@ TEST_F(MidiWindow, LoadCommitsRedisplaysAndMarksTheImage) {
   EXPECT_EQ(midi.droppedStreams, 0);
   // The image came from the device: File New asks to save even without an edit.
   dialogs.shown.clear();
-  w->RunMenuCommand("FileNew");
+  Trigger(*w, "FileNew");
   EXPECT_TRUE(dialogs.shown.contains(" Do you want to save?"));
 }
 
@@ -343,7 +344,7 @@ TEST_F(MidiWindow, OneTransferAtATime) {
   dialogs.yesNo = {true, true, true};
   dialogs.yesNoCancel = {Answer::No, Answer::No};
   for (const char* c : {"DataDump", "DataLoad", "FileUpdate", "FileNew", "FileOpen"})
-    EXPECT_TRUE(w->RunMenuCommand(c)) << c;
+    Trigger(*w, c);
   EXPECT_TRUE(dialogs.shown.isEmpty());
   EXPECT_EQ(midi.opens.size(), opens);
   EXPECT_EQ(Cmd().ActiveWindow(), load);
@@ -353,7 +354,7 @@ TEST_F(MidiWindow, OneTransferAtATime) {
 
 TEST_F(MidiWindow, TabPanelWaitsForInfoAndQuitClosesStreams) {
   ChooseBoth();
-  w->RunMenuCommand("HelpInfo");
+  Trigger(*w, "HelpInfo");
   dialogs.yesNo = {true};
   Cmd().DataDump_Action();
   ASSERT_NE(Cmd().RunningDump(), nullptr);
@@ -383,7 +384,7 @@ struct FirmwareCommand : MidiWindow {
     midi.answerRequests = false;
     dialogs.yesNo = {true};
     dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
-    EXPECT_TRUE(w->RunMenuCommand(command)) << command;
+    Trigger(*w, command);
     return Cmd().ActiveWindow();
   }
   int files = 0;
@@ -600,7 +601,7 @@ struct WireLoadWindow : MidiWindow {
   }
   void StartLoad() {
     dialogs.yesNo = {true};
-    ASSERT_TRUE(w->RunMenuCommand("DataLoad"));
+    Trigger(*w, "DataLoad");
     ASSERT_NE(Cmd().RunningLoad(), nullptr);
     Cmd().RunningLoad()->StartTimer_Action();
   }

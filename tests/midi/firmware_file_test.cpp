@@ -44,7 +44,7 @@ TEST(FirmwareFile, OnlyRegularFilesWithinTheLimitAreRead) {
     SCOPED_TRACE(c.what);
     t.dialogs.shown.clear();
     t.dialogs.openPaths = {c.path};
-    EXPECT_TRUE(t.w->RunMenuCommand("FileUpdate"));
+    Trigger(*t.w, "FileUpdate");
     EXPECT_EQ(t.dialogs.shown, QStringList{c.message});
     EXPECT_EQ(t.w->Midi().RunningFirmwareUpdate(), nullptr);
     EXPECT_TRUE(t.midi.opens.empty());

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <memory>
 #include <string>
 
+#include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeMidiSystem.h"
@@ -48,6 +50,21 @@ inline void EnterSelectorText(const QWidget& window, const std::string& box, con
     return;
   }
   commit->Raise();
+}
+
+// The menu item of that name in the window's menu bar; nullptr when none.
+inline QAction* MenuItem(const MainWindow& w, const char* item) {
+  return w.MenuBar() ? w.MenuBar()->findChild<QAction*>(QString::fromUtf8(item)) : nullptr;
+}
+
+// The user chooses the menu item `item` ("FileNew", "DataLoad", ...).
+inline void Trigger(const MainWindow& w, const char* item) {
+  QAction* action = MenuItem(w, item);
+  if (action == nullptr) {
+    ADD_FAILURE() << "no menu item " << item;
+    return;
+  }
+  action->trigger();
 }
 
 struct TestWindow {

@@ -635,7 +635,7 @@ TEST_F(SongSetPageTest, BrowsingARandomImageLeavesItAsItWas) {
   out.close();
   t->dialogs.openPaths = {path};
   t->dialogs.yesNoCancel = {Answer::No};  // the fixture's edits need no saving
-  w.FileOpen_Action();
+  Trigger(w, "FileOpen");
   ASSERT_EQ(m.SysExBuffer[400][100], uint8_t(file[400 * 138 + 9 + 100])) << "the file was opened";
   const auto opened = m.SysExBuffer;
   for (int s = 0; s < 99; ++s) {
