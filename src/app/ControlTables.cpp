@@ -1,30 +1,16 @@
-// The control and picture tables through which the pages reach their controls
-// by field index.
+// The control tables through which the pages reach their controls by field index, and the
+// loop-order page's tile pictures, filled when the window opens.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QString>
 
 #include "app/MainWindow.h"
 #include "image/Switches.h"
+#include "pages/looporder/LoopOrderPage.h"
 #include "ui/Pictures.h"
-#include "ui/layout/Canvas.h"
 
 namespace lz9 {
-namespace {
-
-QString Two(int v) { return QString::asprintf("%02d", v); }
-
-}  // namespace
 
 void MainWindow::BuildControlTables() {
-  auto canvases = [this](const char* prefix) {
-    std::vector<Canvas*> t(36);
-    for (int n = 0; n < 36; ++n) {
-      const QString name = QString::fromUtf8(prefix) + Two(n % 12) + Two(n / 12) + "_PB";
-      t[n] = CanvasControl(name.toStdString());
-    }
-    return t;
-  };
   auto combos = [this](int count, auto nameOf) {
     std::vector<QComboBox*> t(count);
     for (int k = 0; k < count; ++k) t[k] = ComboBox(nameOf(k));
@@ -42,8 +28,6 @@ void MainWindow::BuildControlTables() {
     return t;
   };
 
-  tables_.SelectLp_PicBox = canvases("Order");
-  tables_.SelectSg_PicBox = canvases("Signal");
   {
     std::vector<QCheckBox*> t(kSwitchCount);
     for (int i = 0; i < kSwitchCount; ++i) t[i] = CheckBox(std::string(kSwitchNames[i]) + "ChkBox");
@@ -62,10 +46,11 @@ void MainWindow::BuildControlTables() {
   });
   tables_.SelectBpmP_CmbBox =
       combos(2, [](int k) { return std::string(k == 0 ? "BpmPSel_CmbBox" : "BpmPBpm_CmbBox"); });
-  tables_.SelectLp_Image = pictures("");
-  tables_.SelectLpS_Image = pictures("S");
-  tables_.SelectLpD_Image = pictures("D");
-  tables_.SelectLpSD_Image = pictures("SD");
+  LoopOrderImages& tiles = loopOrder_->Images();
+  tiles.SelectLp_Image = pictures("");
+  tiles.SelectLpS_Image = pictures("S");
+  tiles.SelectLpD_Image = pictures("D");
+  tiles.SelectLpSD_Image = pictures("SD");
 }
 
 }  // namespace lz9

@@ -1,4 +1,4 @@
-// The tables through which the pages reach their controls and pictures by field
+// The tables through which the pages reach their controls by field
 // index, filled when the main window opens. They hold widget pointers, so they
 // live beside the widgets, not in the program's state.
 #pragma once
@@ -7,8 +7,6 @@
 
 class QCheckBox;
 class QComboBox;
-class Canvas;
-struct Picture;
 
 struct ControlTables {
   std::vector<QCheckBox*> SelectIa_ChkBox;
@@ -21,11 +19,4 @@ struct ControlTables {
   std::vector<QComboBox*> SelectCcVal_CmbBox;
   std::vector<QComboBox*> SelectXpdlP_CmbBox;
   std::vector<QComboBox*> SelectBpmP_CmbBox;
-  std::vector<Canvas*> SelectLp_PicBox;
-  std::vector<Canvas*> SelectSg_PicBox;
-  std::vector<const Picture*> SelectLp_Image;
-  std::vector<const Picture*> SelectLpS_Image;
-  std::vector<const Picture*> SelectLpD_Image;
-  std::vector<const Picture*> SelectLpSD_Image;
-  std::vector<const Picture*> SelectLine_Image;
 };

@@ -148,6 +148,7 @@ TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
   TestWindow t;
   ControlTables& m = t.w->Tables();
   const GlobalControls& global = t.w->Global().Controls();
+  const LoopOrderPage& loopOrder = t.w->LoopOrder();
   const std::vector<std::pair<TableCase, std::vector<QWidget*>>> cases = {
       {{"SelectLp_PicBox",
         36,
@@ -157,11 +158,11 @@ TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
          {12, "Order0001_PB"},
          {19, "Order0701_PB"},
          {35, "Order1102_PB"}}},
-       Widgets(m.SelectLp_PicBox)},
+       Widgets(loopOrder.Controls().SelectLp_PicBox)},
       {{"SelectSg_PicBox",
         36,
         {{0, "Signal0000_PB"}, {12, "Signal0001_PB"}, {35, "Signal1102_PB"}}},
-       Widgets(m.SelectSg_PicBox)},
+       Widgets(loopOrder.Controls().SelectSg_PicBox)},
       {{"SelectIa_ChkBox",
         26,
         {{0, "L1ChkBox"},
@@ -221,10 +222,10 @@ TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
   }
   // The tile pictures are the named pictures themselves (null until drawn).
   const std::vector<std::pair<const char*, const std::vector<const Picture*>*>> pictures = {
-      {"", &m.SelectLp_Image},
-      {"S", &m.SelectLpS_Image},
-      {"D", &m.SelectLpD_Image},
-      {"SD", &m.SelectLpSD_Image}};
+      {"", &loopOrder.Images().SelectLp_Image},
+      {"S", &loopOrder.Images().SelectLpS_Image},
+      {"D", &loopOrder.Images().SelectLpD_Image},
+      {"SD", &loopOrder.Images().SelectLpSD_Image}};
   const char* loops[11] = {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "VL", "B3"};
   for (const auto& [suffix, table] : pictures) {
     ASSERT_EQ(table->size(), 11u) << suffix;

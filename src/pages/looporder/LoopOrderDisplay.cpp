@@ -1,6 +1,15 @@
 #include "pages/looporder/LoopOrderDisplay.h"
 
+#include <cstdio>
+
 namespace lz9 {
+
+std::string GridCanvasName(const char* family, int cell) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s%02d%02d_PB", family, cell % kGridColumns,
+                cell / kGridColumns);
+  return name;
+}
 
 namespace {
 

@@ -15,6 +15,10 @@ namespace lz9 {
 inline constexpr int kGridColumns = 12;
 inline constexpr int kGridCells = 36;  // index = grid column + 12 x grid row
 
+// The name of a cell's canvas: `family` "Order" (its tile) or "Signal" (the wire in front of
+// it), the grid column and row in two digits each, and "_PB" (cell 19: "Order0701_PB").
+std::string GridCanvasName(const char* family, int cell);
+
 struct GridPictures {
   std::array<std::string, kGridCells> order;   // tile canvases OrderRRCC_PB
   std::array<std::string, kGridCells> signal;  // wire canvases SignalRRCC_PB

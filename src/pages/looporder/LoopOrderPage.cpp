@@ -2,48 +2,62 @@
 
 #include <QGroupBox>
 #include <QListWidget>
-#include <cstdio>
+#include <QPushButton>
 #include <utility>
 
 #include "image/RecordLayout.h"
 #include "pages/looporder/LoopOrderOps.h"
 #include "ui/EditorHost.h"
 #include "ui/Pictures.h"
+#include "ui/Wiring.h"
 #include "ui/layout/Canvas.h"
 
 namespace lz9 {
 
 namespace {
 
-void SetBackdrop(const std::vector<Canvas*>& table, int index, const std::string& name) {
-  if (index < 0 || static_cast<size_t>(index) >= table.size() || table[index] == nullptr) return;
-  table[index]->SetBackdrop(name.empty() ? nullptr : GetPicture(name));
+// Only the two lower rows of the grid ever hold a loop, so only their tiles take a press.
+constexpr int kPressedCells = 2 * kGridColumns;
+
+void SetBackdrop(Canvas* canvas, const std::string& name) {
+  canvas->SetBackdrop(name.empty() ? nullptr : GetPicture(name));
+}
+
+LoopOrderControls Resolve(const EditorHost& w) {
+  LoopOrderControls c;
+  for (int n = 0; n < kGridCells; ++n) {
+    c.SelectLp_PicBox[n] = Require<Canvas>(w, GridCanvasName("Order", n));
+    c.SelectSg_PicBox[n] = Require<Canvas>(w, GridCanvasName("Signal", n));
+  }
+  c.GroupBox5 = Require<QGroupBox>(w, "GroupBox5");
+  c.List_Preset = Require<QListWidget>(w, "List_Preset");
+  c.LeftShiftBtn = Require<QPushButton>(w, "LeftShiftBtn");
+  c.RightShiftBtn = Require<QPushButton>(w, "RightShiftBtn");
+  c.SpillOverBtn = Require<QPushButton>(w, "SpillOverBtn");
+  c.MixBtn = Require<QPushButton>(w, "MixBtn");
+  return c;
 }
 
 }  // namespace
 
-LoopOrderPage::LoopOrderPage(EditorHost& w) : w_(w) {
-  for (int row = 0; row <= 1; ++row) {
-    for (int column = 0; column < kGridColumns; ++column) {
-      char name[40];
-      std::snprintf(name, sizeof name, "Order%02d%02d_PB_MouseDown", column, row);
-      const int cell = column + kGridColumns * row;
-      w_.SetHandler(name, PageHandler([this, cell](const ControlEvent&) { ChangeLpImg(cell); }));
-    }
+LoopOrderPage::LoopOrderPage(EditorHost& w) : w_(w), c_(Resolve(w)) { Connect(); }
+
+void LoopOrderPage::Connect() {
+  // Order<cc><rr>_PB_MouseDown: the press position plays no part.
+  for (int cell = 0; cell < kPressedCells; ++cell) {
+    OnPress(c_.SelectLp_PicBox[cell], [this, cell](int, int) { ChangeLpImg(cell); });
   }
-  const std::pair<const char*, int64_t> buttons[] = {{"LeftShiftBtn_Action", kOrderLeft},
-                                                     {"RightShiftBtn_Action", kOrderRight},
-                                                     {"SpillOverBtn_Action", kOrderSpill},
-                                                     {"MixBtn_Action", kOrderMix}};
-  for (const auto& [name, op] : buttons) {
-    w_.SetHandler(name, PageHandler([this, op](const ControlEvent&) { OrderChange(op); }));
+  const std::pair<QPushButton*, int64_t> buttons[] = {{c_.LeftShiftBtn, kOrderLeft},
+                                                      {c_.RightShiftBtn, kOrderRight},
+                                                      {c_.SpillOverBtn, kOrderSpill},
+                                                      {c_.MixBtn, kOrderMix}};
+  for (const auto& [button, op] : buttons) {
+    OnClicked(button, [this, op] { OrderChange(op); });
   }
 }
 
 int64_t LoopOrderPage::SelectedPresetRow() const {
-  const QListWidget* list = w_.ListBox("List_Preset");
-  if (list == nullptr) return -1;
-  const int row = list->currentRow();
+  const int row = c_.List_Preset->currentRow();
   return (row >= 0 && row <= kGlobalPresetRow) ? row : -1;
 }
 
@@ -74,20 +88,19 @@ void LoopOrderPage::LoopOrderLineCheck() {
   std::vector<const Picture*> set;
   for (const std::string& name : WirePictureSetNames(lo_.LineStatus))
     set.push_back(GetPicture(name));
-  w_.Tables().SelectLine_Image = std::move(set);
+  images_.SelectLine_Image = std::move(set);
 }
 
 void LoopOrderPage::DisplayLoopOrder() {
   // The display picks wires by the names of the set the line check chose, so
   // an entry that failed to load is shown as nothing.
   std::vector<std::string> wires;
-  for (const Picture* p : w_.Tables().SelectLine_Image)
-    wires.push_back(p ? p->name : std::string());
+  for (const Picture* p : images_.SelectLine_Image) wires.push_back(p ? p->name : std::string());
   shown_ = lz9::DisplayLoopOrder(lo_, wires);
   EnsureGridJoints();
   for (int n = 0; n < kGridCells; ++n) {
-    SetBackdrop(w_.Tables().SelectLp_PicBox, n, shown_.order[n]);
-    SetBackdrop(w_.Tables().SelectSg_PicBox, n, shown_.signal[n]);
+    SetBackdrop(c_.SelectLp_PicBox[n], shown_.order[n]);
+    SetBackdrop(c_.SelectSg_PicBox[n], shown_.signal[n]);
   }
 }
 
@@ -106,17 +119,15 @@ void LoopOrderPage::OrderChange(int64_t op) {
 
 void LoopOrderPage::EnsureGridJoints() {
   if (joints_) return;
-  QWidget* group = w_.GroupBox("GroupBox5");
-  if (!group) return;
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : w_.Tables().SelectLp_PicBox) canvases.push_back(c);
-  for (Canvas* c : w_.Tables().SelectSg_PicBox) canvases.push_back(c);
-  joints_ = new GridJoints(group, std::move(canvases));
+  std::vector<Canvas*> canvases(c_.SelectLp_PicBox.begin(), c_.SelectLp_PicBox.end());
+  canvases.insert(canvases.end(), c_.SelectSg_PicBox.begin(), c_.SelectSg_PicBox.end());
+  joints_ = new GridJoints(c_.GroupBox5, std::move(canvases));
 }
 
 void LoopOrderPage::PaintTile(int index, const std::string& name) {
-  if (index >= 0 && index < kGridCells) shown_.order[index] = name;
-  SetBackdrop(w_.Tables().SelectLp_PicBox, index, name);
+  if (index < 0 || index >= kGridCells) return;
+  shown_.order[index] = name;
+  SetBackdrop(c_.SelectLp_PicBox[index], name);
 }
 
 void LoopOrderPage::SelectCursor() {

@@ -1,21 +1,57 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pages/looporder/GridJoints.h"
 #include "pages/looporder/LoopOrderDisplay.h"
 #include "pages/looporder/LoopOrderModel.h"
 
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class Canvas;
+struct Picture;
+
 namespace lz9 {
 
 class EditorHost;
+
+// The page's controls, resolved once from the built window.
+struct LoopOrderControls {
+  // The grid's tile and wire canvases by cell number (grid column + 12 x grid row).
+  std::array<Canvas*, kGridCells> SelectLp_PicBox{};
+  std::array<Canvas*, kGridCells> SelectSg_PicBox{};
+  QGroupBox* GroupBox5 = nullptr;
+  // Read for the selected preset; the preset page hears the user's selection.
+  QListWidget* List_Preset = nullptr;
+  QPushButton* LeftShiftBtn = nullptr;
+  QPushButton* RightShiftBtn = nullptr;
+  QPushButton* SpillOverBtn = nullptr;
+  QPushButton* MixBtn = nullptr;
+};
+
+// The grid's picture tables. The four tile tables (LoopElement order) are filled once when the
+// window opens; the wire set is replaced by every line check.
+struct LoopOrderImages {
+  std::vector<const Picture*> SelectLp_Image;    // plain tiles
+  std::vector<const Picture*> SelectLpS_Image;   // selected
+  std::vector<const Picture*> SelectLpD_Image;   // spill-over
+  std::vector<const Picture*> SelectLpSD_Image;  // selected spill-over
+  std::vector<const Picture*> SelectLine_Image;  // the wire set the latest line check chose
+};
 
 // The "ORDER / SPILL-OVER / PARALELL MIX " group of the preset page.
 class LoopOrderPage {
  public:
   explicit LoopOrderPage(EditorHost& w);
+  const LoopOrderControls& Controls() const { return c_; }
+  LoopOrderImages& Images() { return images_; }
+  const LoopOrderImages& Images() const { return images_; }
+
   // A preset was selected, or the whole image was redrawn: the selection is
   // dropped (SelectBit 0) and the selected preset's loop order read and drawn.
   void RedisplayFromImage();
@@ -38,19 +74,24 @@ class LoopOrderPage {
   void LoopOrderLineCheck();  // also rebuilds SelectLine_Image
   void DisplayLoopOrder();
   void SelectCursor();
+  // A press on tile canvas `k` (Order<cc><rr>_PB_MouseDown of the two lower rows).
   void ChangeLpImg(int64_t k);
-  // One "<<" (0), ">>" (1), "SP.OV" (2) or "MIX" (3) on the selected loop:
-  // the edit or its refusal message, the redraw and the write-back.
+  // One "<<" (0), ">>" (1), "SP.OV" (2) or "MIX" (3) on the selected loop, the
+  // LeftShiftBtn, RightShiftBtn, SpillOverBtn and MixBtn actions: the edit or its
+  // refusal message, the redraw and the write-back.
   void OrderChange(int64_t op);
 
   // The names the grid shows since the last display, selection included.
   const GridPictures& Shown() const { return shown_; }
 
  private:
+  void Connect();
   void PaintTile(int index, const std::string& name);
   void EnsureGridJoints();
 
   EditorHost& w_;
+  LoopOrderControls c_;
+  LoopOrderImages images_;
   LoopOrderModel lo_;
   GridPictures shown_;
   QPointer<GridJoints> joints_;

@@ -1,13 +1,13 @@
-// The window as the program builds it, for the loop-order page tests. Where
-// the grid or the preset list is not built (yet), stand-ins with the same
-// names take their place, so that the page is checked on its own.
+// The window as the program builds it, for the loop-order page tests. The user's presses and
+// clicks reach the page through the real widgets.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalBlocker>
-#include <cstdio>
 #include <string>
 
 #include "LoopOrderTestUtil.h"
@@ -17,43 +17,35 @@
 
 namespace lz9::test {
 
-inline std::string CellName(const char* prefix, int n) {
-  char name[24];
-  std::snprintf(name, sizeof name, "%s%02d%02d_PB", prefix, n % 12, n / 12);
-  return name;
+// A left-button press and release inside `canvas`, as the user's click delivers them.
+inline void PressCanvas(Canvas* canvas, QPoint at = QPoint(5, 5)) {
+  const QPointF local(at);
+  const QPointF global = canvas->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(canvas, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(canvas, &release);
 }
 
 class LoopOrderWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MainWindow& w = *tw.w;
-    for (const char* prefix : {"Order", "Signal"}) {
-      for (int n = 0; n < kGridCells; ++n) {
-        if (!w.CanvasControl(CellName(prefix, n)))
-          w.AddControl(CellName(prefix, n), new Canvas(w.ContentArea()));
-      }
-    }
-    if (!w.ListBox("List_Preset")) {
-      auto* list = new QListWidget(w.ContentArea());
-      for (int r = 0; r <= kGlobalPresetRow; ++r) list->addItem(QString::number(r));
-      w.AddControl("List_Preset", list);
-    }
-    if (Tables().SelectLp_PicBox.size() != kGridCells || !Tables().SelectLp_PicBox[0]) {
-      Tables().SelectLp_PicBox.clear();
-      Tables().SelectSg_PicBox.clear();
-      for (int n = 0; n < kGridCells; ++n) {
-        Tables().SelectLp_PicBox.push_back(w.CanvasControl(CellName("Order", n)));
-        Tables().SelectSg_PicBox.push_back(w.CanvasControl(CellName("Signal", n)));
-      }
-    }
-    tw.dialogs.shown.clear();
-  }
+  void SetUp() override { tw.dialogs.shown.clear(); }
 
   EditorState& M() { return *tw.m; }
-  ControlTables& Tables() { return tw.w->Tables(); }
   LoopOrderPage& Page() { return tw.w->LoopOrder(); }
-  QString Shown(const char* prefix, int x, int r) {
-    return tw.w->CanvasControl(CellName(prefix, x + 12 * r))->pictureName();
+  // The canvas of that family ("Order" or "Signal") in grid column x, row r, found by its name.
+  Canvas* CanvasAt(const char* family, int x, int r) {
+    return Find<Canvas>(*tw.w, GridCanvasName(family, x + kGridColumns * r));
+  }
+  QString Shown(const char* family, int x, int r) {
+    Canvas* canvas = CanvasAt(family, x, r);
+    if (canvas == nullptr) {
+      ADD_FAILURE() << "no canvas " << GridCanvasName(family, x + kGridColumns * r);
+      return QString();
+    }
+    return canvas->pictureName();
   }
   void SetLines(int row, const Line& main, const Line& mix) {
     for (int s = 0; s < 11; ++s) {
@@ -64,15 +56,17 @@ class LoopOrderWindowTest : public ::testing::Test {
   // Selects the row without raising List_Preset_Change, then shows its loop
   // order as that handler does.
   void SelectPreset(int row) {
-    QListWidget* list = tw.w->ListBox("List_Preset");
+    QListWidget* list = Find<QListWidget>(*tw.w, "List_Preset");
+    ASSERT_NE(list, nullptr);
     const QSignalBlocker block(list);
     list->setCurrentRow(row);
     Page().RedisplayFromImage();
   }
-  bool Click(int column, int row) {
-    char name[40];
-    std::snprintf(name, sizeof name, "Order%02d%02d_PB_MouseDown", column, row);
-    return tw.w->Raise(name, ControlEvent{});
+  // The user clicks the tile canvas of grid column `column`, row `row`.
+  void Click(int column, int row) {
+    Canvas* canvas = CanvasAt("Order", column, row);
+    ASSERT_NE(canvas, nullptr);
+    PressCanvas(canvas);
   }
 
   TestWindow tw;

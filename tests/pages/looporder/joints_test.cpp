@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QImage>
 
+#include "pages/looporder/LoopOrderPage.h"
 #include "support/TestWindow.h"
 #include "ui/layout/Canvas.h"
 
@@ -15,8 +16,8 @@ TEST(GridJoints, BottomRowWireIsUnbrokenAcrossTheGaps) {
   TestWindow t;
   QWidget* content = t.w->ContentArea();
   const QImage shot = content->grab().toImage();
-  const Canvas* first = t.w->CanvasControl("Signal0000_PB");
-  const Canvas* tile = t.w->CanvasControl("Order0000_PB");
+  const Canvas* first = Find<Canvas>(*t.w, "Signal0000_PB");
+  const Canvas* tile = Find<Canvas>(*t.w, "Order0000_PB");
   ASSERT_TRUE(first && tile);
   ASSERT_FALSE(tile->pictureName().isEmpty());
 
@@ -30,17 +31,16 @@ TEST(GridJoints, BottomRowWireIsUnbrokenAcrossTheGaps) {
   }
   ASSERT_LT(darkest, 128) << "no wire drawn in Signal0000_PB";
 
+  const LoopOrderControls& grid = t.w->LoopOrder().Controls();
   // Every gap along the bottom row, from the first wire to the last tile, is as dark.
   int gaps = 0;
   for (int gx = origin.x(); gx < tile->mapTo(content, QPoint(0, 0)).x() + 54 * 10; ++gx) {
     bool inCanvas = false;
-    for (const Canvas* c : t.w->Tables().SelectLp_PicBox) {
-      if (!c) continue;
+    for (const Canvas* c : grid.SelectLp_PicBox) {
       const QRect r(c->mapTo(content, QPoint(0, 0)), c->size());
       inCanvas = inCanvas || r.contains(gx, wireY);
     }
-    for (const Canvas* c : t.w->Tables().SelectSg_PicBox) {
-      if (!c) continue;
+    for (const Canvas* c : grid.SelectSg_PicBox) {
       const QRect r(c->mapTo(content, QPoint(0, 0)), c->size());
       inCanvas = inCanvas || r.contains(gx, wireY);
     }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 #include <random>
+#include <stdexcept>
 
 #include "LoopOrderWindowTest.h"
+#include "ui/EditorHost.h"
 #include "ui/Pictures.h"
 
 namespace lz9 {
@@ -29,8 +32,8 @@ TEST_F(LoopOrderPageTest, EveryCanvasNamesThePictureItShows) {
     EXPECT_EQ(Shown("Signal", n % 12, n / 12), "SignalBlank");
   }
   // The wire table holds the plain set, as pictures of those names.
-  ASSERT_EQ(Tables().SelectLine_Image.size(), 14u);
-  EXPECT_EQ(Tables().SelectLine_Image[13], GetPicture("MIX0D"));
+  ASSERT_EQ(Page().Images().SelectLine_Image.size(), 14u);
+  EXPECT_EQ(Page().Images().SelectLine_Image[13], GetPicture("MIX0D"));
 }
 
 TEST_F(LoopOrderPageTest, TheSelectedPresetRowIsShown) {
@@ -44,17 +47,32 @@ TEST_F(LoopOrderPageTest, TheSelectedPresetRowIsShown) {
   EXPECT_EQ(Shown("Order", 2, 1), "LpBlank1");
 }
 
-TEST_F(LoopOrderPageTest, TheTwentyFourClickHandlersSelectTheirCell) {
-  for (int row = 0; row <= 2; ++row) {
-    for (int column = 0; column < 12; ++column) {
-      char name[40];
-      std::snprintf(name, sizeof name, "Order%02d%02d_PB_MouseDown", column, row);
-      EXPECT_EQ(tw.w->Handles(name), row < 2) << name;
+// How many slots hear a canvas's press. QObject::receivers is protected: a member pointer
+// formed through a derived class may call it on any canvas.
+struct PressReceivers : Canvas {
+  static int Of(const Canvas* canvas) {
+    const auto receivers = &PressReceivers::receivers;
+    return (canvas->*receivers)(SIGNAL(mouseDown(int, int)));
+  }
+};
+
+// The tiles of the two lower rows answer a press, once each; the top row's tiles and the wire
+// canvases hear nothing (their cells never hold a loop).
+TEST_F(LoopOrderPageTest, ExactlyTheTilesOfTheTwoLowerRowsAnswerAPress) {
+  for (int r = 0; r < 3; ++r) {
+    for (int x = 0; x < kGridColumns; ++x) {
+      SCOPED_TRACE(GridCanvasName("Order", x + kGridColumns * r));
+      ASSERT_TRUE(CanvasAt("Order", x, r) && CanvasAt("Signal", x, r));
+      EXPECT_EQ(PressReceivers::Of(CanvasAt("Order", x, r)), r < 2 ? 1 : 0);
+      EXPECT_EQ(PressReceivers::Of(CanvasAt("Signal", x, r)), 0);
     }
   }
+}
+
+TEST_F(LoopOrderPageTest, APressSelectsTheCellOfItsTile) {
   SetLines(0, test::kDefaultMain, test::kNoMix);
   SelectPreset(0);
-  EXPECT_FALSE(Click(6, 0));
+  Click(6, 0);
   EXPECT_EQ(Shown("Order", 6, 0), "B3S");
   EXPECT_EQ(Page().Model().SelectBit, 1);
   EXPECT_EQ(Page().Model().SelectAddress[0], 0);
@@ -69,7 +87,7 @@ TEST_F(LoopOrderPageTest, TheTwentyFourClickHandlersSelectTheirCell) {
 }
 
 TEST_F(LoopOrderPageTest, AMouseClickOnABuiltCanvasReachesItsHandler) {
-  Canvas* canvas = tw.w->CanvasControl("Order0400_PB");
+  Canvas* canvas = Find<Canvas>(*tw.w, "Order0400_PB");
   ASSERT_NE(canvas, nullptr);
   ASSERT_TRUE(canvas->isVisibleTo(tw.w.get()));
   ASSERT_EQ(canvas->size(), QSize(32, 46));
@@ -96,13 +114,42 @@ TEST_F(LoopOrderPageTest, StereoChangesRedrawAndKeepTheSelection) {
   EXPECT_EQ(Shown("Order", 8, 0), "L7");
 }
 
-TEST_F(LoopOrderPageTest, WithoutCanvasTablesNothingIsShownAndNothingBreaks) {
-  Tables().SelectLp_PicBox.assign(36, nullptr);
-  Tables().SelectSg_PicBox.clear();
-  Page().RedisplayFromImage();
+// The page resolves every control it uses when it is made: a window that lacks one, or holds
+// it as another kind, stops there with the control's name, before anything is connected.
+TEST_F(LoopOrderPageTest, AMissingOrMistypedControlStopsThePageWithItsName) {
+  QLabel stranger;
+  const struct {
+    const char* name;
+    bool missing;  // otherwise the name holds a label
+    const char* error;
+  } cases[] = {
+      {"Order0501_PB", true, "no control named Order0501_PB"},
+      {"Order1102_PB", false, "Order1102_PB is a QLabel, not a Canvas"},
+      {"Signal0000_PB", true, "no control named Signal0000_PB"},
+      {"GroupBox5", false, "GroupBox5 is a QLabel, not a QGroupBox"},
+      {"List_Preset", false, "List_Preset is a QLabel, not a QListWidget"},
+      {"SpillOverBtn", true, "no control named SpillOverBtn"},
+      {"MixBtn", false, "MixBtn is a QLabel, not a QPushButton"},
+  };
+  EditorHost& host = *tw.w;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* control = host.ControlByName(c.name);
+    ASSERT_NE(control, nullptr);
+    host.AddControl(c.name, c.missing ? nullptr : &stranger);
+    try {
+      LoopOrderPage page(host);
+      ADD_FAILURE() << "the page was made";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
+    host.AddControl(c.name, control);
+  }
+  // The window's own page still answers the user.
+  SetLines(0, test::kDefaultMain, test::kNoMix);
+  SelectPreset(0);
   Click(0, 0);
-  Page().StereoChanged();
-  EXPECT_EQ(Page().Model().SelectBit, 1);
+  EXPECT_EQ(Shown("Order", 0, 0), "L1S");
 }
 
 // Random bytes in the shown preset's loop-order lines: shown, clicked and
