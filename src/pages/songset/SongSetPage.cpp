@@ -4,23 +4,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <string>
 
 #include "pages/songset/SongSetLines.h"
 #include "ui/Common.h"
 #include "ui/EditorHost.h"
+#include "ui/Wiring.h"
 
 namespace lz9 {
 
 namespace {
 
-int CurrentRow(QListWidget* list) { return list ? list->currentRow() : -1; }
-
 // The selected row when it is one of the first `rows` rows, else -1.
 int SelectedRow(QListWidget* list, int rows) {
-  const int row = CurrentRow(list);
+  const int row = list->currentRow();
   return row < rows ? row : -1;
 }
 
@@ -52,101 +51,110 @@ int ShowEntries(QListWidget* records, int recordCount, QListWidget* entries, int
   return record;
 }
 
+SongSetControls Resolve(const EditorHost& w) {
+  SongSetControls c;
+  c.List_Song = Require<QListWidget>(w, "List_Song");
+  c.List_PresetInSong = Require<QListWidget>(w, "List_PresetInSong");
+  c.List_AvPreset = Require<QListWidget>(w, "List_AvPreset");
+  c.TxtSongTitle = Require<QLineEdit>(w, "TxtSongTitle");
+  c.SongTitleNumber = Require<QLabel>(w, "SongTitleNumber");
+  c.BpmSBpm_CmbBox = Require<QComboBox>(w, "BpmSBpm_CmbBox");
+  c.SongCopy_CmbBox = Require<QComboBox>(w, "SongCopy_CmbBox");
+  c.SongCopy_Btn = Require<QPushButton>(w, "SongCopy_Btn");
+  c.List_Set = Require<QListWidget>(w, "List_Set");
+  c.List_SongInSet = Require<QListWidget>(w, "List_SongInSet");
+  c.List_AvSong = Require<QListWidget>(w, "List_AvSong");
+  c.SetCopy_CmbBox = Require<QComboBox>(w, "SetCopy_CmbBox");
+  c.SetCopy_Btn = Require<QPushButton>(w, "SetCopy_Btn");
+  return c;
+}
+
 }  // namespace
 
-SongSetPage::SongSetPage(EditorHost& w) : w_(w) {
-  auto on = [this](const char* name, void (SongSetPage::*op)()) {
-    w_.SetHandler(name, [this, op](const ControlEvent&) {
-      (this->*op)();
-      return false;
-    });
-  };
-  on("List_Song_Change", &SongSetPage::List_Song_Change);
-  on("List_PresetInSong_Change", &SongSetPage::List_PresetInSong_Change);
-  on("List_AvPreset_DoubleClick", &SongSetPage::List_AvPreset_DoubleClick);
-  on("TxtSongTitle_KeyUp", &SongSetPage::TxtSongTitle_KeyUp);
-  on("BpmSBpm_CmbBox_TextChanged", &SongSetPage::BpmSBpm_CmbBox_TextChanged);
-  on("List_Set_Change", &SongSetPage::List_Set_Change);
-  on("List_SongInSet_Change", &SongSetPage::List_SongInSet_Change);
-  on("List_AvSong_DoubleClick", &SongSetPage::List_AvSong_DoubleClick);
-  on("SongCopy_CmbBox_TextChanged", &SongSetPage::SongCopy_CmbBox_TextChanged);
-  on("SetCopy_CmbBox_TextChanged", &SongSetPage::SetCopy_CmbBox_TextChanged);
-  on("SongCopy_Btn_Action", &SongSetPage::SongCopy_Btn_Action);
-  on("SetCopy_Btn_Action", &SongSetPage::SetCopy_Btn_Action);
-  for (const char* list : {"List_Song", "List_PresetInSong", "List_AvPreset", "List_Set",
-                           "List_SongInSet", "List_AvSong"}) {
-    w_.SetHandler(std::string(list) + "_CellBackgroundPaint",
-                  [](const ControlEvent& e) { return ListCellShade(e.g, e.cell); });
+SongSetPage::SongSetPage(EditorHost& w) : w_(w), c_(Resolve(w)) { Connect(); }
+
+void SongSetPage::Connect() {
+  OnSelectionChanged(c_.List_Song, [this] { List_Song_Change(); });
+  OnSelectionChanged(c_.List_PresetInSong, [this] { List_PresetInSong_Change(); });
+  OnDoubleClick(c_.List_AvPreset, [this] { List_AvPreset_DoubleClick(); });
+  OnTextEdit(c_.TxtSongTitle, [this] { TxtSongTitle_KeyUp(); });
+  OnTypedText(c_.BpmSBpm_CmbBox, [this] { BpmSBpm_CmbBox_TextChanged(); });
+  OnTypedText(c_.SongCopy_CmbBox, [this] { SongCopy_CmbBox_TextChanged(); });
+  OnClicked(c_.SongCopy_Btn, [this] { SongCopy_Btn_Action(); });
+  OnSelectionChanged(c_.List_Set, [this] { List_Set_Change(); });
+  OnSelectionChanged(c_.List_SongInSet, [this] { List_SongInSet_Change(); });
+  OnDoubleClick(c_.List_AvSong, [this] { List_AvSong_DoubleClick(); });
+  OnTypedText(c_.SetCopy_CmbBox, [this] { SetCopy_CmbBox_TextChanged(); });
+  OnClicked(c_.SetCopy_Btn, [this] { SetCopy_Btn_Action(); });
+  for (QListWidget* list : {c_.List_Song, c_.List_PresetInSong, c_.List_AvPreset, c_.List_Set,
+                            c_.List_SongInSet, c_.List_AvSong}) {
+    OnCellPaint(list, &SongSetPage::List_CellBackgroundPaint);
   }
+}
+
+void SongSetPage::List_CellBackgroundPaint(QPainter* g, int, int, const QRect& cell) {
+  ListCellShade(g, cell);
 }
 
 // ---- Displays: they set controls without raising handlers and write nothing.
 
 void SongSetPage::DisplaySongSetLists() {
   const EditorState& m = w_.State();
-  QListWidget* songs = w_.ListBox("List_Song");
-  QListWidget* avSongs = w_.ListBox("List_AvSong");
   for (int s = 0; s < kSongCount; ++s) {
     const QString line = SongLine(m, s);
-    SetRowText(songs, s, line);
-    SetRowText(avSongs, s, line);
+    SetRowText(c_.List_Song, s, line);
+    SetRowText(c_.List_AvSong, s, line);
   }
-  SelectRow(songs, 0);
+  SelectRow(c_.List_Song, 0);
   DisplaySongTitle(0);
-  QListWidget* sets = w_.ListBox("List_Set");
-  for (int t = 0; t < kSetCount; ++t) SetRowText(sets, t, SetLine(t));
-  SelectRow(sets, 0);
+  for (int t = 0; t < kSetCount; ++t) SetRowText(c_.List_Set, t, SetLine(t));
+  SelectRow(c_.List_Set, 0);
 }
 
 void SongSetPage::DisplaySongTitle(long long song) {
-  QLineEdit* field = w_.TextField("TxtSongTitle");
-  if (!field) return;
+  QLineEdit* field = c_.TxtSongTitle;
   QString title = SongTitleChars(w_.State(), song);
   while (title.endsWith(QLatin1Char(' '))) title.chop(1);
   {
     const QSignalBlocker block(field);
     field->setText(title);
   }
-  if (QLabel* counter = w_.Label("SongTitleNumber")) {
-    counter->setText(TitleCounter(field->text()));
-  }
+  c_.SongTitleNumber->setText(TitleCounter(field->text()));
 }
 
 void SongSetPage::DisplayPresetInSong() {
   EditorState& m = w_.State();
-  QListWidget* steps = w_.ListBox("List_PresetInSong");
-  const int s =
-      ShowEntries(w_.ListBox("List_Song"), kSongCount, steps, kSongSteps, [&m](int song, int e) {
-        m.PresetInSong[e] = StepPreset(m, song, e);
-        return SongEntryLine(m, e);
-      });
+  QListWidget* steps = c_.List_PresetInSong;
+  const int s = ShowEntries(c_.List_Song, kSongCount, steps, kSongSteps, [&m](int song, int e) {
+    m.PresetInSong[e] = StepPreset(m, song, e);
+    return SongEntryLine(m, e);
+  });
   if (s < 0) return;
   // A stored preset or tempo that no row or item stands for shows no selection.
-  SelectRow(w_.ListBox("List_AvPreset"), m.PresetInSong[0]);
-  const int e = std::max(0, CurrentRow(steps));
-  m.SongBpm = StepTempo(m, s, e);
-  SelectItem(w_.ComboBox("BpmSBpm_CmbBox"), TempoItem(m.SongBpm));
+  SelectRow(c_.List_AvPreset, m.PresetInSong[0]);
+  const int e = std::max(0, steps->currentRow());
+  SelectItem(c_.BpmSBpm_CmbBox, TempoItem(StepTempo(m, s, e)));
 }
 
 void SongSetPage::DisplaySongInSet() {
   EditorState& m = w_.State();
-  const int t = ShowEntries(w_.ListBox("List_Set"), kSetCount, w_.ListBox("List_SongInSet"),
-                            kSetPositions, [&m](int set, int p) {
-                              m.SongInSet[p] = SetPositionSong(m, set, p);
-                              return SetPositionLine(m, p);
-                            });
+  const int t =
+      ShowEntries(c_.List_Set, kSetCount, c_.List_SongInSet, kSetPositions, [&m](int set, int p) {
+        m.SongInSet[p] = SetPositionSong(m, set, p);
+        return SetPositionLine(m, p);
+      });
   if (t < 0) return;
-  SelectRow(w_.ListBox("List_AvSong"), m.SongInSet[0]);
+  SelectRow(c_.List_AvSong, m.SongInSet[0]);
 }
 
 // ---- Songs
 
 void SongSetPage::List_Song_Change() {
-  const int s = ListSelectionClamp(w_.ListBox("List_Song"), kSongCount - 1);
+  const int s = ListSelectionClamp(c_.List_Song, kSongCount - 1);
   if (s < 0) return;
-  if (QLineEdit* field = w_.TextField("TxtSongTitle")) {
-    const QSignalBlocker block(field);
-    field->clear();
+  {
+    const QSignalBlocker block(c_.TxtSongTitle);
+    c_.TxtSongTitle->clear();
   }
   DisplaySongTitle(s);
   DisplayPresetInSong();
@@ -154,19 +162,18 @@ void SongSetPage::List_Song_Change() {
 
 void SongSetPage::List_PresetInSong_Change() {
   EditorState& m = w_.State();
-  ListSelectionClamp(w_.ListBox("List_PresetInSong"), kSongSteps - 1);
-  const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
-  const int e = SelectedRow(w_.ListBox("List_PresetInSong"), kSongSteps);
+  ListSelectionClamp(c_.List_PresetInSong, kSongSteps - 1);
+  const int s = SelectedRow(c_.List_Song, kSongCount);
+  const int e = SelectedRow(c_.List_PresetInSong, kSongSteps);
   if (s < 0 || e < 0) return;
-  SelectRow(w_.ListBox("List_AvPreset"), m.PresetInSong[e]);
-  m.SongBpm = StepTempo(m, s, e);
-  SelectItem(w_.ComboBox("BpmSBpm_CmbBox"), TempoItem(m.SongBpm));
+  SelectRow(c_.List_AvPreset, m.PresetInSong[e]);
+  SelectItem(c_.BpmSBpm_CmbBox, TempoItem(StepTempo(m, s, e)));
 }
 
 void SongSetPage::List_AvPreset_DoubleClick() {
   EditorState& m = w_.State();
-  Assign(w_.ListBox("List_Song"), kSongCount, w_.ListBox("List_PresetInSong"), kSongSteps,
-         w_.ListBox("List_AvPreset"), kStepPresets, [&m](int s, int e, int d) {
+  Assign(c_.List_Song, kSongCount, c_.List_PresetInSong, kSongSteps, c_.List_AvPreset, kStepPresets,
+         [&m](int s, int e, int d) {
            SetStepPreset(m, s, e, d);
            m.PresetInSong[e] = d;
            return SongEntryLine(m, e);
@@ -175,24 +182,20 @@ void SongSetPage::List_AvPreset_DoubleClick() {
 
 void SongSetPage::TxtSongTitle_KeyUp() {
   EditorState& m = w_.State();
-  QLineEdit* field = w_.TextField("TxtSongTitle");
-  const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
-  if (!field || s < 0) return;
-  const QString text = field->text();
+  const int s = SelectedRow(c_.List_Song, kSongCount);
+  if (s < 0) return;
+  const QString text = c_.TxtSongTitle->text();
   SetSongTitle(m, s, text);
   RelabelSong(s, text);
-  if (QLabel* counter = w_.Label("SongTitleNumber")) {
-    counter->setText(TitleCounter(text));
-  }
+  c_.SongTitleNumber->setText(TitleCounter(text));
 }
 
 void SongSetPage::BpmSBpm_CmbBox_TextChanged() {
   EditorState& m = w_.State();
-  QComboBox* box = w_.ComboBox("BpmSBpm_CmbBox");
-  if (!box) return;
+  QComboBox* box = c_.BpmSBpm_CmbBox;
   ComboTextCheck(box);
-  const int s = SelectedRow(w_.ListBox("List_Song"), kSongCount);
-  const int e = SelectedRow(w_.ListBox("List_PresetInSong"), kSongSteps);
+  const int s = SelectedRow(c_.List_Song, kSongCount);
+  const int e = SelectedRow(c_.List_PresetInSong, kSongSteps);
   const int i = box->currentIndex();
   if (s < 0 || e < 0 || i < 0 || i >= kStepTempoItems) return;
   SetStepTempo(m, s, e, ItemTempo(i));
@@ -200,33 +203,34 @@ void SongSetPage::BpmSBpm_CmbBox_TextChanged() {
 
 void SongSetPage::RelabelSong(long long song, const QString& title) {
   const QString line = SongLine(song, title);
-  SetRowText(w_.ListBox("List_Song"), static_cast<int>(song), line);
-  SetRowText(w_.ListBox("List_AvSong"), static_cast<int>(song), line);
-  QListWidget* positions = w_.ListBox("List_SongInSet");
+  SetRowText(c_.List_Song, static_cast<int>(song), line);
+  SetRowText(c_.List_AvSong, static_cast<int>(song), line);
   for (int p = 0; p < kSetPositions; ++p) {
-    if (w_.State().SongInSet[p] == song) SetRowText(positions, p, SetPositionLine(p, title));
+    if (w_.State().SongInSet[p] == song) {
+      SetRowText(c_.List_SongInSet, p, SetPositionLine(p, title));
+    }
   }
 }
 
 // ---- Set lists
 
 void SongSetPage::List_Set_Change() {
-  const int t = ListSelectionClamp(w_.ListBox("List_Set"), kSetCount - 1);
+  const int t = ListSelectionClamp(c_.List_Set, kSetCount - 1);
   if (t < 0) return;
   DisplaySongInSet();
 }
 
 void SongSetPage::List_SongInSet_Change() {
-  ListSelectionClamp(w_.ListBox("List_SongInSet"), kSetPositions - 1);
-  const int p = SelectedRow(w_.ListBox("List_SongInSet"), kSetPositions);
+  ListSelectionClamp(c_.List_SongInSet, kSetPositions - 1);
+  const int p = SelectedRow(c_.List_SongInSet, kSetPositions);
   if (p < 0) return;
-  SelectRow(w_.ListBox("List_AvSong"), w_.State().SongInSet[p]);
+  SelectRow(c_.List_AvSong, w_.State().SongInSet[p]);
 }
 
 void SongSetPage::List_AvSong_DoubleClick() {
   EditorState& m = w_.State();
-  Assign(w_.ListBox("List_Set"), kSetCount, w_.ListBox("List_SongInSet"), kSetPositions,
-         w_.ListBox("List_AvSong"), kSongCount, [&m](int t, int p, int s) {
+  Assign(c_.List_Set, kSetCount, c_.List_SongInSet, kSetPositions, c_.List_AvSong, kSongCount,
+         [&m](int t, int p, int s) {
            SetSetPositionSong(m, t, p, s);
            m.SongInSet[p] = s;
            return SetPositionLine(m, p);
@@ -236,22 +240,20 @@ void SongSetPage::List_AvSong_DoubleClick() {
 // ---- Copies
 
 void SongSetPage::SongCopy_CmbBox_TextChanged() {
-  ChooseCopyTarget("SongCopy_CmbBox", w_.State().SongCopy);
+  ChooseCopyTarget(c_.SongCopy_CmbBox, w_.State().SongCopy);
 }
 
 void SongSetPage::SetCopy_CmbBox_TextChanged() {
-  ChooseCopyTarget("SetCopy_CmbBox", w_.State().SetCopy);
+  ChooseCopyTarget(c_.SetCopy_CmbBox, w_.State().SetCopy);
 }
 
-void SongSetPage::ChooseCopyTarget(const char* box, int64_t& target) {
-  QComboBox* selector = w_.ComboBox(box);
-  if (!selector) return;
+void SongSetPage::ChooseCopyTarget(QComboBox* selector, int64_t& target) {
   ComboTextCheck(selector);
   target = std::max(0, selector->currentIndex());
 }
 
-int SongSetPage::ConfirmedCopySource(const char* list, int rows, long long target) {
-  const int source = SelectedRow(w_.ListBox(list), rows);
+int SongSetPage::ConfirmedCopySource(QListWidget* list, int rows, long long target) {
+  const int source = SelectedRow(list, rows);
   if (source < 0 || target < 0 || target >= rows) return -1;
   return w_.Dialog().YesNo(QStringLiteral("Do you really want to copy?")) ? source : -1;
 }
@@ -260,17 +262,16 @@ void SongSetPage::SongCopy_Btn_Action() {
   w_.TakeTypedText();  // the copy reads the image as the screen shows it
   EditorState& m = w_.State();
   const long long target = m.SongCopy;
-  const int a = ConfirmedCopySource("List_Song", kSongCount, target);
+  const int a = ConfirmedCopySource(c_.List_Song, kSongCount, target);
   if (a < 0) return;
   CopySongRow(m, a, target);
-  QLineEdit* field = w_.TextField("TxtSongTitle");
-  RelabelSong(target, field ? field->text() : SongTitleChars(m, a));
+  RelabelSong(target, c_.TxtSongTitle->text());
 }
 
 void SongSetPage::SetCopy_Btn_Action() {
   w_.TakeTypedText();  // the copy reads the image as the screen shows it
   const long long target = w_.State().SetCopy;
-  const int t = ConfirmedCopySource("List_Set", kSetCount, target);
+  const int t = ConfirmedCopySource(c_.List_Set, kSetCount, target);
   if (t >= 0) CopySetRow(w_.State(), t, target);
 }
 

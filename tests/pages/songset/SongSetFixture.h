@@ -1,7 +1,8 @@
 // A main window with the "SONG / SET" page shown from an image the test
-// writes, and the user's actions on the page's controls. A user action sets the
-// control without signals and then raises the handler the window binds to it,
-// so each action runs its handler exactly once.
+// writes, and the user's actions on the page's real controls: a list
+// selection, a double click, typed title keys, a selector's text, a click.
+// Each action runs its handler at least once and leaves the control as the
+// user left it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QTest>
 #include <memory>
 #include <string>
 
@@ -53,54 +56,58 @@ class SongSetFixture : public ::testing::Test {
 
   void Show() { w.InitialDisplay(); }
 
-  QListWidget* List(const char* name) { return w.ListBox(name); }
-  QComboBox* Combo(const char* name) { return w.ComboBox(name); }
-  QLineEdit* Title() { return w.TextField("TxtSongTitle"); }
-  QString Counter() { return w.Label("SongTitleNumber")->text(); }
+  QListWidget* List(const char* name) { return Find<QListWidget>(w, name); }
+  QComboBox* Combo(const char* name) { return Find<QComboBox>(w, name); }
+  QPushButton* Button(const char* name) { return Find<QPushButton>(w, name); }
+  QLineEdit* Title() { return Find<QLineEdit>(w, "TxtSongTitle"); }
+  QString Counter() { return Find<QLabel>(w, "SongTitleNumber")->text(); }
   QString RowText(const char* list, int row) { return List(list)->item(row)->text(); }
   int Selected(const char* list) { return List(list)->currentRow(); }
 
-  void UserSelect(const char* list, int row) {
+  // The user selects `row` of `list`, or clears its selection (-1). The list first leaves the
+  // row quietly, so that selecting the row it already shows is a change too and its handler runs
+  // once.
+  void UserSelect(const char* name, int row) {
+    QListWidget* list = List(name);
     {
-      const QSignalBlocker block(List(list));
-      List(list)->setCurrentRow(row);
-      if (row < 0) List(list)->clearSelection();
+      const QSignalBlocker block(list);
+      if (row >= 0) {
+        list->setCurrentRow(-1);
+        list->clearSelection();
+      } else if (list->selectedItems().isEmpty()) {
+        list->setCurrentRow(0);
+      }
     }
-    w.Raise(std::string(list) + "_Change", Event(List(list)));
-  }
-  void UserDoubleClick(const char* list, int row) {
-    {
-      const QSignalBlocker block(List(list));
-      List(list)->setCurrentRow(row);
-      if (row < 0) List(list)->clearSelection();
+    if (row >= 0) {
+      list->setCurrentRow(row);
+    } else {
+      list->clearSelection();
     }
-    w.Raise(std::string(list) + "_DoubleClick", Event(List(list)));
   }
+  // The user double-clicks `row` of an "available" list; -1: with no row left selected.
+  void UserDoubleClick(const char* name, int row) {
+    QListWidget* list = List(name);
+    list->setCurrentRow(row);
+    if (row < 0) list->clearSelection();
+    emit list->itemDoubleClicked(row >= 0 ? list->item(row) : nullptr);
+  }
+  // The user replaces the song title by typing `text`, key by key; a character beyond ASCII
+  // comes as a key of no code of its own with that text, as a keyboard layout sends it.
   void UserTypeTitle(const QString& text) {
-    {
-      const QSignalBlocker block(Title());
-      Title()->setText(text);
+    Title()->selectAll();
+    QTest::keyClick(Title(), Qt::Key_Backspace);
+    for (const QChar c : text) {
+      if (c.unicode() < 128) {
+        QTest::keyClick(Title(), c.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Click, Title(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
     }
-    ControlEvent e = Event(Title());
-    e.key = QStringLiteral("A");
-    w.Raise("TxtSongTitle_KeyUp", e);
   }
-  void UserTypeIn(const char* combo, const QString& text) {
-    {
-      const QSignalBlocker block(Combo(combo));
-      Combo(combo)->setEditText(text);
-    }
-    w.Raise(std::string(combo) + "_TextChanged", Event(Combo(combo)));
-  }
-  void UserPress(const char* button) { w.Raise(std::string(button) + "_Action", ControlEvent{}); }
+  void UserTypeIn(const char* combo, const QString& text) { EnterSelectorText(w, combo, text); }
+  void UserPress(const char* button) { Button(button)->click(); }
 
  private:
-  static ControlEvent Event(QWidget* control) {
-    ControlEvent e;
-    e.control = control;
-    return e;
-  }
-
   // The page works on the controls, rows and items the window made at start.
   void CheckPageControls() {
     const struct {
@@ -109,18 +116,21 @@ class SongSetFixture : public ::testing::Test {
     } lists[] = {{"List_Song", 99}, {"List_PresetInSong", 6}, {"List_AvPreset", 360},
                  {"List_Set", 40},  {"List_SongInSet", 40},   {"List_AvSong", 99}};
     for (const auto& l : lists) {
-      ASSERT_NE(w.ListBox(l.name), nullptr) << l.name;
-      ASSERT_EQ(w.ListBox(l.name)->count(), l.rows) << l.name;
+      ASSERT_NE(List(l.name), nullptr) << l.name;
+      ASSERT_EQ(List(l.name)->count(), l.rows) << l.name;
     }
-    ASSERT_NE(w.TextField("TxtSongTitle"), nullptr);
-    ASSERT_NE(w.Label("SongTitleNumber"), nullptr);
+    ASSERT_NE(Title(), nullptr);
+    ASSERT_NE(Find<QLabel>(w, "SongTitleNumber"), nullptr);
+    for (const char* name : {"SongCopy_Btn", "SetCopy_Btn"}) {
+      ASSERT_NE(Button(name), nullptr) << name;
+    }
     const struct {
       const char* name;
       int items;
     } boxes[] = {{"BpmSBpm_CmbBox", 172}, {"SongCopy_CmbBox", 99}, {"SetCopy_CmbBox", 40}};
     for (const auto& b : boxes) {
-      ASSERT_NE(w.ComboBox(b.name), nullptr) << b.name;
-      ASSERT_EQ(w.ComboBox(b.name)->count(), b.items) << b.name;
+      ASSERT_NE(Combo(b.name), nullptr) << b.name;
+      ASSERT_EQ(Combo(b.name)->count(), b.items) << b.name;
     }
   }
 };

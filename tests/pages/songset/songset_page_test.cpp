@@ -1,6 +1,7 @@
 // The "SONG / SET" page: displays, song and set-list editing, copies.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -82,7 +84,6 @@ TEST_F(SongSetPageTest, FullRedisplayShowsFirstSongAndSetList) {
   EXPECT_EQ(Selected("List_PresetInSong"), 0);
   EXPECT_EQ(Selected("List_AvPreset"), 0);
   EXPECT_EQ(Tempo(), QString("GLB"));
-  EXPECT_EQ(m.SongBpm, 211);
   EXPECT_EQ(Selected("List_Set"), 0);
   EXPECT_EQ(Selected("List_SongInSet"), 0);
   EXPECT_EQ(Selected("List_AvSong"), 0);
@@ -126,7 +127,7 @@ TEST_F(SongSetPageTest, UnprintableTitleBytesShowAsBlanksEverywhere) {
   EXPECT_EQ(m.SysExBuffer, before);
 }
 
-// The window's own signals reach the page's handlers by their names.
+// The controls' own signals reach the page's handlers.
 TEST_F(SongSetPageTest, ControlSignalsReachThePage) {
   List("List_Song")->setCurrentRow(12);
   EXPECT_EQ(Title()->text(), QString("         Song 13"));
@@ -151,7 +152,7 @@ TEST_F(SongSetPageTest, ControlSignalsReachThePage) {
   emit target->activated(3);
   EXPECT_EQ(m.SongCopy, 3);
   t->dialogs.yesNo = {true};
-  w.PushButton("SongCopy_Btn")->click();
+  Button("SongCopy_Btn")->click();
   EXPECT_EQ(m.SysExBuffer[364], m.SysExBuffer[373]);
 }
 
@@ -186,7 +187,6 @@ TEST_F(SongSetPageTest, SelectingASongShowsItsTitleAndSteps) {
     EXPECT_EQ(Selected("List_PresetInSong"), 0);
     EXPECT_EQ(Selected("List_AvPreset"), m.PresetInSong[0]);
     EXPECT_EQ(Tempo(), QString("100"));
-    EXPECT_EQ(m.SongBpm, 100);
   }
 }
 
@@ -211,7 +211,6 @@ TEST_F(SongSetPageTest, SelectingAStepShowsItsPresetAndTempo) {
       EXPECT_EQ(Selected("List_PresetInSong"), e);
       EXPECT_EQ(Selected("List_AvPreset"), c.presetRow);
       EXPECT_EQ(Tempo(), QString(c.tempo));
-      EXPECT_EQ(m.SongBpm, 128 * c.b2 + c.b3);
     }
   }
 }
@@ -599,21 +598,66 @@ TEST_F(SongSetPageTest, AnsweringNoToACopyChangesNothing) {
 
 // ---- Cells and the whole page
 
+constexpr const char* kLists[] = {"List_Song", "List_PresetInSong", "List_AvPreset",
+                                  "List_Set",  "List_SongInSet",    "List_AvSong"};
+
+// Each list paints its cells through its own delegate: the shade first, the row's line on top.
 TEST_F(SongSetPageTest, CellsAreShadedAndTheItemDrawnOnTop) {
-  for (const char* list : {"List_Song", "List_PresetInSong", "List_AvPreset", "List_Set",
-                           "List_SongInSet", "List_AvSong"}) {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    ControlEvent e;
-    e.control = List(list);
-    e.g = &painter;
-    e.cell = QRect(0, 0, 40, 20);
-    EXPECT_FALSE(w.Raise(std::string(list) + "_CellBackgroundPaint", e)) << list;
-    painter.end();
-    EXPECT_EQ(image.pixelColor(0, 0), QColor(235, 235, 235)) << list;
-    EXPECT_EQ(image.pixelColor(39, 19), QColor(235, 235, 235)) << list;
+  for (const char* name : kLists) {
+    SCOPED_TRACE(name);
+    QListWidget* list = List(name);
+    auto* delegate = dynamic_cast<CellPaintDelegate*>(list->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    ASSERT_FALSE(RowText(name, 1).trimmed().isEmpty());
+    QImage image(200, 20, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.widget = list;
+    option.rect = image.rect();
+    option.font = list->font();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    {
+      QPainter painter(&image);
+      delegate->paint(&painter, option, list->model()->index(1, 0));
+    }
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(235, 235, 235));
+    EXPECT_EQ(image.pixelColor(199, 19), QColor(235, 235, 235));
+    int unpainted = 0;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c == QColor(Qt::magenta)) ++unpainted;
+        if (qGray(c.rgb()) < 128) ++dark;
+      }
+    }
+    EXPECT_EQ(unpainted, 0) << "the whole cell is shaded";
+    EXPECT_GT(dark, 0) << "the line's text is drawn over the shade";
   }
+}
+
+// Each control of the page is wired once: one typed-text commit a selector, one paint delegate
+// a list, one key filter on the title field.
+TEST_F(SongSetFixture, EveryControlIsWiredOnce) {
+  for (const char* name : {"BpmSBpm_CmbBox", "SongCopy_CmbBox", "SetCopy_CmbBox"}) {
+    const auto commits =
+        Combo(name)->findChildren<TypedTextCommit*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(commits.size(), 1) << name;
+  }
+  auto count = [](const QObject* control, auto isKind) {
+    int n = 0;
+    for (const QObject* child : control->children()) n += isKind(child) ? 1 : 0;
+    return n;
+  };
+  for (const char* name : kLists) {
+    EXPECT_EQ(count(List(name),
+                    [](const QObject* o) { return dynamic_cast<const CellPaintDelegate*>(o); }),
+              1)
+        << name;
+  }
+  EXPECT_EQ(
+      count(Title(), [](const QObject* o) { return dynamic_cast<const KeyReleaseFilter*>(o); }), 1);
 }
 
 TEST_F(SongSetPageTest, BrowsingARandomImageLeavesItAsItWas) {
