@@ -45,6 +45,8 @@ MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidg
   midiCommands_ = std::make_unique<MidiCommands>(*this, midi);
   connect(global_.get(), &GlobalPage::StereoSettingsChanged, this,
           [this](bool linesChanged) { loopOrder_->StereoSettingsChanged(linesChanged); });
+  connect(preset_.get(), &PresetPage::PresetSelected, this,
+          [this] { loopOrder_->RedisplayFromImage(); });
   BindRowEvents(*this, ControlTable());
   AddMenuHandlers();
   Event_Open();
@@ -204,8 +206,6 @@ bool MainWindow::HelpInfo_Action() {
 }
 
 void MainWindow::TakeTypedText() { TypedTextCommit::CommitFocused(this); }
-
-void MainWindow::PresetSelected() { loopOrder_->RedisplayFromImage(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closing_) {

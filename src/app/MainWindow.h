@@ -58,7 +58,6 @@ class MainWindow : public QMainWindow, public EditorHost {
   void LockTabPanel(const void* owner) override;
   void UnlockTabPanel(const void* owner) override;
   void TakeTypedText() override;
-  void PresetSelected() override;
 
   bool Handles(const std::string& name) const override { return handlers_.count(name) != 0; }
   // The names of every installed handler, sorted.

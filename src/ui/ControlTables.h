@@ -5,22 +5,10 @@
 
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
 class Canvas;
 struct Picture;
 
 struct ControlTables {
-  std::vector<QCheckBox*> SelectIa_ChkBox;
-  std::vector<QComboBox*> SelectPcCh_CmbBox;
-  std::vector<QComboBox*> SelectPcMsb_CmbBox;
-  std::vector<QComboBox*> SelectPcLsb_CmbBox;
-  std::vector<QComboBox*> SelectPcNum_CmbBox;
-  std::vector<QComboBox*> SelectCcCh_CmbBox;
-  std::vector<QComboBox*> SelectCcNum_CmbBox;
-  std::vector<QComboBox*> SelectCcVal_CmbBox;
-  std::vector<QComboBox*> SelectXpdlP_CmbBox;
-  std::vector<QComboBox*> SelectBpmP_CmbBox;
   std::vector<Canvas*> SelectLp_PicBox;
   std::vector<Canvas*> SelectSg_PicBox;
   std::vector<const Picture*> SelectLp_Image;

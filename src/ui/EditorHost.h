@@ -63,9 +63,6 @@ class EditorHost : public ControlHost {
   // Takes in what the user typed into the focused selector without Return yet, as Return
   // would: every command that reads, sends or replaces the image runs this first.
   virtual void TakeTypedText() = 0;
-
-  // Raised by the preset page when another preset was selected.
-  virtual void PresetSelected() = 0;
 };
 
 // A page's handler: the event's default handling always goes on (false).
