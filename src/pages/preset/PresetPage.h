@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <array>
-#include <cstdint>
 
 #include "image/Switches.h"
 #include "pages/preset/PresetRecord.h"

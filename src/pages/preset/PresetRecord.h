@@ -64,14 +64,13 @@ std::string SwitchBoxName(int sw);
 // One slot's stored bytes and item indices. Each field owns some bits of the
 // slot: its own byte and, for a flagged field, its flag in the channel byte;
 // the channel owns the channel bits and every bit that no field uses.
-using PcBytes = std::array<uint8_t, kPcFields>;  // channel/flags, MSB, LSB, program
-using PcItems = std::array<int64_t, kPcFields>;  // channel, MSB, LSB, program ("OFF" 128)
-using CcBytes = std::array<uint8_t, kCcFields>;  // channel/flags, number, value
-using CcItems = std::array<int64_t, kCcFields>;  // channel, number ("OFF" 128), value
-using XpdlBytes =
-    std::array<uint8_t, kXpdlFields>;  // select, channel/flags, number, max, min, begin
+using PcBytes = std::array<uint8_t, kPcFields>;      // channel/flags, MSB, LSB, program
+using PcItems = std::array<int64_t, kPcFields>;      // channel, MSB, LSB, program ("OFF" 128)
+using CcBytes = std::array<uint8_t, kCcFields>;      // channel/flags, number, value
+using CcItems = std::array<int64_t, kCcFields>;      // channel, number ("OFF" 128), value
+using XpdlBytes = std::array<uint8_t, kXpdlFields>;  // select, ch/flags, number, max, min, begin
 using XpdlItems = std::array<int64_t, kXpdlFields>;  // select, channel, number, max, min, begin
-using BpmBytes = std::array<uint8_t, kBpmFields>;    // flags (2 GLB, 1 high tempo bit), tempo low
+using BpmBytes = std::array<uint8_t, kBpmFields>;    // flags (2 GLB, 1 tempo high bit), low bits
 using BpmItems = std::array<int64_t, kBpmFields>;    // select item, the tempo value (item + 40)
 
 PcBytes EncodePc(const PcItems& items);
