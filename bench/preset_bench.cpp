@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <memory>
 
 #include "../tests/support/FakeDialogs.h"
@@ -19,8 +18,8 @@ void BM_SelectPreset(benchmark::State& state) {
   lz9::FakeDialogs dialogs;
   lz9::FakeMidiSystem midi;
   lz9::MainWindow w(*m, dialogs, midi);
-  QListWidget* list = w.ListBox("List_Preset");
-  QComboBox* probe = w.ComboBox("Pc1Ch_CmbBox");
+  auto* list = w.findChild<QListWidget*>(QStringLiteral("List_Preset"));
+  auto* probe = w.findChild<QComboBox*>(QStringLiteral("Pc1Ch_CmbBox"));
   if (!list || list->count() != 361 || !probe || probe->count() == 0) {
     state.SkipWithError("the preset page's controls are not built");
     return;
@@ -33,14 +32,9 @@ void BM_SelectPreset(benchmark::State& state) {
   int row = 0;
   for (auto _ : state) {
     row = (row + 1) % 361;
-    {
-      const QSignalBlocker block(list);
-      list->setCurrentRow(row);
-    }
-    lz9::ControlEvent e;
-    e.control = list;
-    w.Raise("List_Preset_Change", e);
-    benchmark::DoNotOptimize(m->PresetPc[0][0]);
+    list->setCurrentRow(row);  // the list's own selection signal runs the page's handler
+    int shown = probe->currentIndex();
+    benchmark::DoNotOptimize(shown);
   }
 }
 BENCHMARK(BM_SelectPreset)->Unit(benchmark::kMicrosecond);

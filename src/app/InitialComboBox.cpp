@@ -11,6 +11,7 @@
 #include "image/ItemLists.h"
 #include "image/Switches.h"
 #include "pages/global/GlobalPage.h"
+#include "pages/preset/PresetPage.h"
 
 namespace lz9 {
 namespace {
@@ -43,10 +44,6 @@ void AssignItems(QComboBox* box, QAbstractItemModel* model) {
   if (box->lineEdit()) box->lineEdit()->clear();
 }
 
-QComboBox* At(const std::vector<QComboBox*>& table, size_t k) {
-  return k < table.size() ? table[k] : nullptr;
-}
-
 }  // namespace
 
 void MainWindow::InitialComboBox() {
@@ -60,23 +57,24 @@ void MainWindow::InitialComboBox() {
   };
   auto byName = [&](const char* name, ItemList list) { AssignItems(ComboBox(name), model(list)); };
 
-  byName("BpmPSel_CmbBox", ItemList::PstGlb);
-  byName("XpdlPSel_CmbBox", ItemList::PstGlb);
-  for (size_t k = 0; k < 8; ++k) {
-    AssignItems(At(tables_.SelectPcCh_CmbBox, k), model(ItemList::Channel));
-    AssignItems(At(tables_.SelectPcMsb_CmbBox, k), model(ItemList::ValueOff));
-    AssignItems(At(tables_.SelectPcLsb_CmbBox, k), model(ItemList::ValueOff));
-    AssignItems(At(tables_.SelectPcNum_CmbBox, k), model(ItemList::ProgramOff));
-    AssignItems(At(tables_.SelectCcCh_CmbBox, k), model(ItemList::Channel));
-    AssignItems(At(tables_.SelectCcNum_CmbBox, k), model(ItemList::ValueOff));
-    AssignItems(At(tables_.SelectCcVal_CmbBox, k), model(ItemList::Value));
+  const PresetControls& preset = preset_->Controls();
+  AssignItems(preset.SelectBpmP_CmbBox[0], model(ItemList::PstGlb));
+  AssignItems(preset.SelectXpdlP_CmbBox[0], model(ItemList::PstGlb));
+  for (int k = 0; k < kPresetSlots; ++k) {
+    AssignItems(preset.SelectPc_CmbBox[k][0], model(ItemList::Channel));
+    AssignItems(preset.SelectPc_CmbBox[k][1], model(ItemList::ValueOff));
+    AssignItems(preset.SelectPc_CmbBox[k][2], model(ItemList::ValueOff));
+    AssignItems(preset.SelectPc_CmbBox[k][3], model(ItemList::ProgramOff));
+    AssignItems(preset.SelectCc_CmbBox[k][0], model(ItemList::Channel));
+    AssignItems(preset.SelectCc_CmbBox[k][1], model(ItemList::ValueOff));
+    AssignItems(preset.SelectCc_CmbBox[k][2], model(ItemList::Value));
   }
-  AssignItems(At(tables_.SelectXpdlP_CmbBox, 1), model(ItemList::Channel));
-  AssignItems(At(tables_.SelectXpdlP_CmbBox, 2), model(ItemList::ValueOff));
-  AssignItems(At(tables_.SelectXpdlP_CmbBox, 3), model(ItemList::Value));
-  AssignItems(At(tables_.SelectXpdlP_CmbBox, 4), model(ItemList::Value));
-  AssignItems(At(tables_.SelectXpdlP_CmbBox, 5), model(ItemList::PedalBegin));
-  byName("BpmPBpm_CmbBox", ItemList::PresetTempo);
+  AssignItems(preset.SelectXpdlP_CmbBox[1], model(ItemList::Channel));
+  AssignItems(preset.SelectXpdlP_CmbBox[2], model(ItemList::ValueOff));
+  AssignItems(preset.SelectXpdlP_CmbBox[3], model(ItemList::Value));
+  AssignItems(preset.SelectXpdlP_CmbBox[4], model(ItemList::Value));
+  AssignItems(preset.SelectXpdlP_CmbBox[5], model(ItemList::PedalBegin));
+  AssignItems(preset.SelectBpmP_CmbBox[1], model(ItemList::PresetTempo));
 
   // The pedal row has no "OFF" for its maximum and minimum.
   const GlobalControls& global = global_->Controls();
@@ -93,7 +91,7 @@ void MainWindow::InitialComboBox() {
     AssignItems(global.SelectUtilMenu_CmbBox[k], model(kUtilitySelectors[k].items));
   }
 
-  byName("PresetCopy_CmbBox", ItemList::PresetCopy);
+  AssignItems(preset.PresetCopy_CmbBox, model(ItemList::PresetCopy));
   byName("SongCopy_CmbBox", ItemList::SongCopy);
   byName("SetCopy_CmbBox", ItemList::SetCopy);
   byName("BpmSBpm_CmbBox", ItemList::SongTempo);

@@ -46,6 +46,8 @@ MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidg
   midiCommands_ = std::make_unique<MidiCommands>(*this, midi);
   connect(global_.get(), &GlobalPage::StereoSettingsChanged, this,
           [this](bool linesChanged) { loopOrder_->StereoSettingsChanged(linesChanged); });
+  connect(preset_.get(), &PresetPage::PresetSelected, this,
+          [this] { loopOrder_->RedisplayFromImage(); });
   BindRowEvents(*this, ControlTable());
   ConnectMenus();
   Event_Open();
@@ -140,7 +142,7 @@ void MainWindow::HelpInfo_Action() {
 }
 
 void MainWindow::Event_Open() {
-  BuildControlTables();
+  loopOrder_->LoadTileImages();
   SetShellPictures();
   CreateListRows();
   ListMidiDevices();
@@ -216,8 +218,6 @@ void MainWindow::OpenInfoWindow() {
 }
 
 void MainWindow::TakeTypedText() { TypedTextCommit::CommitFocused(this); }
-
-void MainWindow::PresetSelected() { loopOrder_->RedisplayFromImage(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closing_) {

@@ -13,7 +13,6 @@
 
 #include "image/EditorState.h"
 #include "midi/MidiSystem.h"
-#include "ui/ControlTables.h"
 #include "ui/Dialogs.h"
 #include "ui/EditorHost.h"
 
@@ -49,7 +48,6 @@ class MainWindow : public QMainWindow, public EditorHost {
 
   // EditorHost
   EditorState& State() override { return state; }
-  ControlTables& Tables() override { return tables_; }
   Dialogs& Dialog() override { return dialogs; }
   void SetHandler(const std::string& name, Handler handler) override;
   void InitialDisplay() override;
@@ -58,7 +56,6 @@ class MainWindow : public QMainWindow, public EditorHost {
   void LockTabPanel(const void* owner) override;
   void UnlockTabPanel(const void* owner) override;
   void TakeTypedText() override;
-  void PresetSelected() override;
 
   bool Handles(const std::string& name) const override { return handlers_.count(name) != 0; }
   // The names of every installed handler, sorted.
@@ -79,7 +76,6 @@ class MainWindow : public QMainWindow, public EditorHost {
   void Event_Open();
 
   // Steps of the open sequence, in the order Event_Open runs them.
-  void BuildControlTables();
   void SetShellPictures();
   void CreateListRows();
   void ListMidiDevices();
@@ -119,8 +115,6 @@ class MainWindow : public QMainWindow, public EditorHost {
   void HelpInfo_Action();
 
  private:
-  // The tables of widget pointers, filled by BuildControlTables when the window opens.
-  ControlTables tables_;
   void CreateControlsStep(int step);  // CreateControls0 .. CreateControls15
   // New and Open: the unsaved-change question, then the command that replaces the image.
   void ReplaceImage(void (MainWindow::*command)());

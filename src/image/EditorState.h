@@ -1,7 +1,7 @@
 // The program's shared state: the device image and its baseline, the frame
 // buffers, the firmware buffers, the item arrays of the selected records, the
-// MIDI device tables and the flags. The tables of widget pointers live with the
-// widgets (ui/ControlTables.h).
+// MIDI device tables and the flags. The pointers to the widgets live with the
+// pages that own them.
 //
 // One instance is created by the application and handed to every part of the
 // program by reference; a test makes its own. Array bounds are inclusive upper

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "image/EditorState.h"
-#include "ui/ControlTables.h"
 #include "ui/Dialogs.h"
 #include "ui/layout/ControlHost.h"
 
@@ -29,7 +28,6 @@ class EditorHost : public ControlHost {
   using Handler = std::function<bool(const ControlEvent&)>;
 
   virtual EditorState& State() = 0;
-  virtual ControlTables& Tables() = 0;
   virtual Dialogs& Dialog() = 0;
 
   // Handlers by name (control name + "_" + event). Installing a handler
@@ -63,9 +61,6 @@ class EditorHost : public ControlHost {
   // Takes in what the user typed into the focused selector without Return yet, as Return
   // would: every command that reads, sends or replaces the image runs this first.
   virtual void TakeTypedText() = 0;
-
-  // Raised by the preset page when another preset was selected.
-  virtual void PresetSelected() = 0;
 };
 
 // A page's handler: the event's default handling always goes on (false).

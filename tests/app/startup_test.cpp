@@ -8,6 +8,7 @@
 
 #include "pages/global/GlobalPage.h"
 #include "pages/looporder/LoopOrderPage.h"
+#include "pages/preset/PresetPage.h"
 #include "support/TestWindow.h"
 #include "ui/Pictures.h"
 #include "ui/layout/Canvas.h"
@@ -132,10 +133,11 @@ std::vector<QWidget*> Widgets(const std::vector<T*>& t) {
   return std::vector<QWidget*>(t.begin(), t.end());
 }
 
-// Column `field` of the global table: one selector a source.
-std::vector<QWidget*> GlobalColumn(const GlobalControls& c, int field) {
+// Column `field` of a [slot][field] table: one control a slot (or a source).
+template <typename T, size_t Fields, size_t Slots>
+std::vector<QWidget*> Column(const std::array<std::array<T*, Fields>, Slots>& t, size_t field) {
   std::vector<QWidget*> out;
-  for (const auto& source : c.SelectGCc_CmbBox) out.push_back(source[field]);
+  for (const auto& slot : t) out.push_back(slot[field]);
   return out;
 }
 
@@ -146,7 +148,7 @@ std::vector<QWidget*> Widgets(const std::array<T*, N>& t) {
 
 TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
   TestWindow t;
-  ControlTables& m = t.w->Tables();
+  const PresetControls& preset = t.w->Preset().Controls();
   const GlobalControls& global = t.w->Global().Controls();
   const LoopOrderPage& loopOrder = t.w->LoopOrder();
   const std::vector<std::pair<TableCase, std::vector<QWidget*>>> cases = {
@@ -172,37 +174,37 @@ TEST(Startup, ControlTablesHoldTheirControlsInFieldOrder) {
          {14, "OLChkBox"},
          {18, "B3ChkBox"},
          {25, "C7ChkBox"}}},
-       Widgets(m.SelectIa_ChkBox)},
+       Widgets(preset.SelectIa_ChkBox)},
       {{"SelectPcCh_CmbBox", 8, {{0, "Pc1Ch_CmbBox"}, {7, "Pc8Ch_CmbBox"}}},
-       Widgets(m.SelectPcCh_CmbBox)},
+       Column(preset.SelectPc_CmbBox, 0)},
       {{"SelectPcMsb_CmbBox", 8, {{0, "Pc1Msb_CmbBox"}, {7, "Pc8Msb_CmbBox"}}},
-       Widgets(m.SelectPcMsb_CmbBox)},
-      {{"SelectPcLsb_CmbBox", 8, {{3, "Pc4Lsb_CmbBox"}}}, Widgets(m.SelectPcLsb_CmbBox)},
-      {{"SelectPcNum_CmbBox", 8, {{7, "Pc8Num_CmbBox"}}}, Widgets(m.SelectPcNum_CmbBox)},
-      {{"SelectCcCh_CmbBox", 8, {{0, "Cc1Ch_CmbBox"}}}, Widgets(m.SelectCcCh_CmbBox)},
-      {{"SelectCcNum_CmbBox", 8, {{5, "Cc6Num_CmbBox"}}}, Widgets(m.SelectCcNum_CmbBox)},
-      {{"SelectCcVal_CmbBox", 8, {{7, "Cc8Val_CmbBox"}}}, Widgets(m.SelectCcVal_CmbBox)},
+       Column(preset.SelectPc_CmbBox, 1)},
+      {{"SelectPcLsb_CmbBox", 8, {{3, "Pc4Lsb_CmbBox"}}}, Column(preset.SelectPc_CmbBox, 2)},
+      {{"SelectPcNum_CmbBox", 8, {{7, "Pc8Num_CmbBox"}}}, Column(preset.SelectPc_CmbBox, 3)},
+      {{"SelectCcCh_CmbBox", 8, {{0, "Cc1Ch_CmbBox"}}}, Column(preset.SelectCc_CmbBox, 0)},
+      {{"SelectCcNum_CmbBox", 8, {{5, "Cc6Num_CmbBox"}}}, Column(preset.SelectCc_CmbBox, 1)},
+      {{"SelectCcVal_CmbBox", 8, {{7, "Cc8Val_CmbBox"}}}, Column(preset.SelectCc_CmbBox, 2)},
       {{"SelectXpdlP_CmbBox",
         6,
         {{0, "XpdlPSel_CmbBox"},
          {1, "XpdlPCh_CmbBox"},
          {3, "XpdlPMax_CmbBox"},
          {5, "XpdlPBeg_CmbBox"}}},
-       Widgets(m.SelectXpdlP_CmbBox)},
+       Widgets(preset.SelectXpdlP_CmbBox)},
       {{"SelectBpmP_CmbBox", 2, {{0, "BpmPSel_CmbBox"}, {1, "BpmPBpm_CmbBox"}}},
-       Widgets(m.SelectBpmP_CmbBox)},
+       Widgets(preset.SelectBpmP_CmbBox)},
       {{"SelectGCcCh_CmbBox",
         28,
         {{0, "CcL1Ch_CmbBox"},
          {9, "CcVLCh_CmbBox"},
          {26, "CcXpdlCh_CmbBox"},
          {27, "CcMTCh_CmbBox"}}},
-       GlobalColumn(global, 0)},
+       Column(global.SelectGCc_CmbBox, 0)},
       {{"SelectGCcNum_CmbBox", 28, {{26, "CcXpdlNum_CmbBox"}, {27, "CcMTNum_CmbBox"}}},
-       GlobalColumn(global, 1)},
+       Column(global.SelectGCc_CmbBox, 1)},
       {{"SelectGCcVOn_CmbBox", 28, {{15, "CcORVOn_CmbBox"}, {26, "CcXpdlVOn_CmbBox"}}},
-       GlobalColumn(global, 2)},
-      {{"SelectGCcVOff_CmbBox", 28, {{27, "CcMTVOff_CmbBox"}}}, GlobalColumn(global, 3)},
+       Column(global.SelectGCc_CmbBox, 2)},
+      {{"SelectGCcVOff_CmbBox", 28, {{27, "CcMTVOff_CmbBox"}}}, Column(global.SelectGCc_CmbBox, 3)},
       {{"SelectUtilMenu_CmbBox",
         19,
         {{0, "UtilOpMode_CmbBox"},

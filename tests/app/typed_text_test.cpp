@@ -132,12 +132,13 @@ TEST_F(TypedText, DumpSendsTheTypedTempo) {
 // A copy clicked without the focus leaving the box (a shortcut, an accessibility tool) copies
 // the record as the screen shows it.
 TEST_F(TypedText, PresetCopyCopiesTheTypedTempo) {
-  EnterSelectorText(*t.w, "PresetCopy_CmbBox", t.w->ComboBox("PresetCopy_CmbBox")->itemText(2));
+  EnterSelectorText(*t.w, "PresetCopy_CmbBox",
+                    Find<QComboBox>(*t.w, "PresetCopy_CmbBox")->itemText(2));
   const int64_t target = t.m->PresetCopy;
   ASSERT_GT(target, 0);
   TypeInto("BpmPBpm_CmbBox", "PRESET SETTING", "140");
   t.dialogs.yesNo = {true};
-  t.w->PushButton("PresetCopy_Btn")->click();
+  Find<QPushButton>(*t.w, "PresetCopy_Btn")->click();
   EXPECT_EQ(t.m->SysExBuffer[0][kBpmByte], 3);
   EXPECT_EQ(t.m->SysExBuffer[target][kBpmByte], 3);
   EXPECT_EQ(t.m->SysExBuffer[target][kBpmByte + 1], 12);

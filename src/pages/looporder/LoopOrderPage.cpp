@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "image/RecordLayout.h"
+#include "image/Switches.h"
 #include "pages/looporder/LoopOrderOps.h"
 #include "ui/EditorHost.h"
 #include "ui/Pictures.h"
@@ -59,6 +60,19 @@ void LoopOrderPage::Connect() {
 int64_t LoopOrderPage::SelectedPresetRow() const {
   const int row = c_.List_Preset->currentRow();
   return (row >= 0 && row <= kGlobalPresetRow) ? row : -1;
+}
+
+void LoopOrderPage::LoadTileImages() {
+  auto pictures = [](const char* suffix) {
+    std::vector<const Picture*> t(kLoopCount);
+    for (int e = 0; e < kLoopCount; ++e)
+      t[e] = GetPicture(std::string(kLoopElementNames[e]) + suffix);
+    return t;
+  };
+  images_.SelectLp_Image = pictures("");
+  images_.SelectLpS_Image = pictures("S");
+  images_.SelectLpD_Image = pictures("D");
+  images_.SelectLpSD_Image = pictures("SD");
 }
 
 void LoopOrderPage::RedisplayFromImage() {

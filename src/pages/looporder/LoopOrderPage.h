@@ -49,8 +49,9 @@ class LoopOrderPage {
  public:
   explicit LoopOrderPage(EditorHost& w);
   const LoopOrderControls& Controls() const { return c_; }
-  LoopOrderImages& Images() { return images_; }
   const LoopOrderImages& Images() const { return images_; }
+  // Fills the four tile tables from the pictures, once when the window opens.
+  void LoadTileImages();
 
   // A preset was selected, or the whole image was redrawn: the selection is
   // dropped (SelectBit 0) and the selected preset's loop order read and drawn.

@@ -5,209 +5,171 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
-#include <array>
-#include <vector>
 
-#include "pages/preset/PresetRecord.h"
 #include "image/TitleText.h"
 #include "ui/Common.h"
 #include "ui/EditorHost.h"
+#include "ui/Wiring.h"
 
 namespace lz9 {
 
 namespace {
 
-constexpr std::array<const char*, 4> kPcFields{"Ch", "Msb", "Lsb", "Num"};
-constexpr std::array<const char*, 3> kCcFields{"Ch", "Num", "Val"};
-constexpr std::array<const char*, 6> kXpdlFields{"Sel", "Ch", "Num", "Max", "Min", "Beg"};
-constexpr std::array<const char*, 2> kBpmFields{"Sel", "Bpm"};
-
-std::string PcName(int slot, int field) {
-  return "Pc" + std::to_string(slot + 1) + kPcFields[field] + "_CmbBox";
-}
-std::string CcName(int slot, int field) {
-  return "Cc" + std::to_string(slot + 1) + kCcFields[field] + "_CmbBox";
-}
-std::string XpdlName(int field) { return std::string("XpdlP") + kXpdlFields[field] + "_CmbBox"; }
-std::string BpmName(int field) { return std::string("BpmP") + kBpmFields[field] + "_CmbBox"; }
-
-template <typename T>
-T* FromTable(const std::vector<T*>& table, int index) {
-  if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
-  return table[index];
-}
-
-// The selector that raised the event, or the one the table names.
-QComboBox* EventBox(const ControlEvent& e, QComboBox* fallback) {
-  if (auto* box = qobject_cast<QComboBox*>(e.control)) return box;
-  return fallback;
-}
-
 // Runs the selector text check; false when the selector ends with no item.
-bool CheckedIndex(QComboBox* box, int& index) {
-  if (!box) return false;
+bool ItemAfterTextCheck(QComboBox* box) {
   ComboTextCheck(box);
-  index = box->currentIndex();
-  return index >= 0;
+  return box->currentIndex() >= 0;
 }
 
-// The counter counts characters as the stored title does: one outside the
-// 16-bit range is one character, not two.
-// A selector's text-changed handler: the text check on the selector that
-// raised the event, then the field operation, which reads the selector anew.
-template <typename Box, typename Change>
-void SetSelectorHandler(EditorHost& w, const std::string& name, Box box, Change change) {
-  w.SetHandler(name + "_TextChanged", PageHandler([box, change](const ControlEvent& e) {
-                 int index = -1;
-                 if (CheckedIndex(EventBox(e, box()), index)) change();
-               }));
+bool InRange(int k, int count) { return k >= 0 && k < count; }
+
+PresetControls Resolve(const EditorHost& w) {
+  PresetControls c;
+  c.List_Preset = Require<QListWidget>(w, "List_Preset");
+  c.List_AvPreset = Require<QListWidget>(w, "List_AvPreset");
+  c.List_PresetInSong = Require<QListWidget>(w, "List_PresetInSong");
+  c.TxtPresetTitle = Require<QLineEdit>(w, "TxtPresetTitle");
+  c.PresetTitleNumber = Require<QLabel>(w, "PresetTitleNumber");
+  for (int sw = 0; sw < kSwitchCount; ++sw) {
+    c.SelectIa_ChkBox[sw] = Require<QCheckBox>(w, SwitchBoxName(sw));
+  }
+  for (int slot = 0; slot < kPresetSlots; ++slot) {
+    for (int f = 0; f < kPcFields; ++f) {
+      c.SelectPc_CmbBox[slot][f] = Require<QComboBox>(w, PcSelectorName(slot, f));
+    }
+    for (int f = 0; f < kCcFields; ++f) {
+      c.SelectCc_CmbBox[slot][f] = Require<QComboBox>(w, CcSelectorName(slot, f));
+    }
+  }
+  for (int f = 0; f < kXpdlFields; ++f) {
+    c.SelectXpdlP_CmbBox[f] = Require<QComboBox>(w, XpdlSelectorName(f));
+  }
+  for (int f = 0; f < kBpmFields; ++f) {
+    c.SelectBpmP_CmbBox[f] = Require<QComboBox>(w, BpmSelectorName(f));
+  }
+  c.PresetCopy_CmbBox = Require<QComboBox>(w, "PresetCopy_CmbBox");
+  c.PresetCopy_Btn = Require<QPushButton>(w, "PresetCopy_Btn");
+  return c;
 }
 
 }  // namespace
 
-const char* SwitchName(int sw) { return sw >= 0 && sw < kSwitchCount ? kSwitchNames[sw] : ""; }
+PresetPage::PresetPage(EditorHost& w) : w_(w), c_(Resolve(w)) { Connect(); }
 
-PresetPage::PresetPage(EditorHost& w) : w_(w) { InstallHandlers(); }
-
-void PresetPage::InstallHandlers() {
-  w_.SetHandler("List_Preset_Change",
-                PageHandler([this](const ControlEvent&) { List_Preset_Change(); }));
-  w_.SetHandler("List_Preset_CellBackgroundPaint",
-                PageHandler([](const ControlEvent& e) { ListCellShade(e.g, e.cell); }));
-  w_.SetHandler("TxtPresetTitle_KeyUp",
-                PageHandler([this](const ControlEvent&) { TxtPresetTitle_KeyUp(); }));
+void PresetPage::Connect() {
+  OnSelectionChanged(c_.List_Preset, [this] { List_Preset_Change(); });
+  OnCellPaint(c_.List_Preset, [this](QPainter* g, int, int, const QRect& cell) {
+    List_Preset_CellBackgroundPaint(g, cell);
+  });
+  OnTextEdit(c_.TxtPresetTitle, [this] { TxtPresetTitle_KeyUp(); });
   for (int sw = 0; sw < kSwitchCount; ++sw) {
-    const int byteIndex = SwitchByteOf(sw);
-    w_.SetHandler(std::string(kSwitchNames[sw]) + "ChkBox_Action",
-                  PageHandler([this, byteIndex](const ControlEvent&) { IaDataChange(byteIndex); }));
+    OnClicked(c_.SelectIa_ChkBox[sw], [this, sw] { ChkBox_Action(sw); });
   }
-  // One handler per selector, all running the same field operation.
-  for (int slot = 0; slot < 8; ++slot) {
-    for (int field = 0; field < 4; ++field) {
-      SetSelectorHandler(
-          w_, PcName(slot, field), [this, slot, field] { return PcBox(slot, field); },
-          [this, slot, field] { PcChanged(slot, field); });
+  for (int slot = 0; slot < kPresetSlots; ++slot) {
+    for (int f = 0; f < kPcFields; ++f) {
+      OnTypedText(c_.SelectPc_CmbBox[slot][f], [this, slot, f] { Pc_CmbBox_TextChanged(slot, f); });
     }
-    for (int field = 0; field < 3; ++field) {
-      SetSelectorHandler(
-          w_, CcName(slot, field), [this, slot, field] { return CcBox(slot, field); },
-          [this, slot, field] { CcChanged(slot, field); });
+    for (int f = 0; f < kCcFields; ++f) {
+      OnTypedText(c_.SelectCc_CmbBox[slot][f], [this, slot, f] { Cc_CmbBox_TextChanged(slot, f); });
     }
   }
-  for (int field = 0; field < 6; ++field) {
-    SetSelectorHandler(
-        w_, XpdlName(field), [this, field] { return XpdlBox(field); },
-        [this, field] { XpdlChanged(field); });
+  for (int f = 0; f < kXpdlFields; ++f) {
+    OnTypedText(c_.SelectXpdlP_CmbBox[f], [this, f] { XpdlP_CmbBox_TextChanged(f); });
   }
-  for (int field = 0; field < 2; ++field) {
-    SetSelectorHandler(
-        w_, BpmName(field), [this, field] { return BpmBox(field); },
-        [this, field] { PresetBpmChanged(field); });
+  for (int f = 0; f < kBpmFields; ++f) {
+    OnTypedText(c_.SelectBpmP_CmbBox[f], [this, f] { BpmP_CmbBox_TextChanged(f); });
   }
-  w_.SetHandler("PresetCopy_CmbBox_TextChanged",
-                PageHandler([this](const ControlEvent&) { PresetCopy_CmbBox_TextChanged(); }));
-  w_.SetHandler("PresetCopy_Btn_Action",
-                PageHandler([this](const ControlEvent&) { PresetCopy_Btn_Action(); }));
+  OnTypedText(c_.PresetCopy_CmbBox, [this] { PresetCopy_CmbBox_TextChanged(); });
+  OnClicked(c_.PresetCopy_Btn, [this] { PresetCopy_Btn_Action(); });
 }
 
-QCheckBox* PresetPage::SwitchBox(int sw) const {
-  if (auto* box = FromTable(w_.Tables().SelectIa_ChkBox, sw)) return box;
-  if (sw < 0 || sw >= kSwitchCount) return nullptr;
-  return w_.CheckBox(std::string(kSwitchNames[sw]) + "ChkBox");
+void PresetPage::List_Preset_CellBackgroundPaint(QPainter* g, const QRect& cell) {
+  ListCellShade(g, cell);
 }
 
-QComboBox* PresetPage::PcBox(int slot, int field) const {
-  if (slot < 0 || slot > 7 || field < 0 || field > 3) return nullptr;
-  const std::vector<QComboBox*>* tables[] = {
-      &w_.Tables().SelectPcCh_CmbBox, &w_.Tables().SelectPcMsb_CmbBox,
-      &w_.Tables().SelectPcLsb_CmbBox, &w_.Tables().SelectPcNum_CmbBox};
-  if (auto* box = FromTable(*tables[field], slot)) return box;
-  return w_.ComboBox(PcName(slot, field));
+void PresetPage::ChkBox_Action(int sw) { IaDataChange(SwitchByteOf(sw)); }
+
+// A selector's handler: the text check on that selector, then the field store, which reads the
+// selector anew.
+void PresetPage::Pc_CmbBox_TextChanged(int slot, int field) {
+  if (!InRange(slot, kPresetSlots) || !InRange(field, kPcFields)) return;
+  if (ItemAfterTextCheck(c_.SelectPc_CmbBox[slot][field])) PcChanged(slot, field);
 }
 
-QComboBox* PresetPage::CcBox(int slot, int field) const {
-  if (slot < 0 || slot > 7 || field < 0 || field > 2) return nullptr;
-  const std::vector<QComboBox*>* tables[] = {&w_.Tables().SelectCcCh_CmbBox,
-                                             &w_.Tables().SelectCcNum_CmbBox,
-                                             &w_.Tables().SelectCcVal_CmbBox};
-  if (auto* box = FromTable(*tables[field], slot)) return box;
-  return w_.ComboBox(CcName(slot, field));
+void PresetPage::Cc_CmbBox_TextChanged(int slot, int field) {
+  if (!InRange(slot, kPresetSlots) || !InRange(field, kCcFields)) return;
+  if (ItemAfterTextCheck(c_.SelectCc_CmbBox[slot][field])) CcChanged(slot, field);
 }
 
-QComboBox* PresetPage::XpdlBox(int field) const {
-  if (field < 0 || field > 5) return nullptr;
-  if (auto* box = FromTable(w_.Tables().SelectXpdlP_CmbBox, field)) return box;
-  return w_.ComboBox(XpdlName(field));
+void PresetPage::XpdlP_CmbBox_TextChanged(int field) {
+  if (!InRange(field, kXpdlFields)) return;
+  if (ItemAfterTextCheck(c_.SelectXpdlP_CmbBox[field])) XpdlChanged(field);
 }
 
-QComboBox* PresetPage::BpmBox(int field) const {
-  if (field < 0 || field > 1) return nullptr;
-  if (auto* box = FromTable(w_.Tables().SelectBpmP_CmbBox, field)) return box;
-  return w_.ComboBox(BpmName(field));
+void PresetPage::BpmP_CmbBox_TextChanged(int field) {
+  if (!InRange(field, kBpmFields)) return;
+  if (ItemAfterTextCheck(c_.SelectBpmP_CmbBox[field])) PresetBpmChanged(field);
 }
 
 long long PresetPage::SelectedPresetRow() const {
-  QListWidget* list = w_.ListBox("List_Preset");
-  if (!list) return -1;
-  const int row = list->currentRow();
-  return IsPresetRow(row) && row < list->count() ? row : -1;
+  const int row = c_.List_Preset->currentRow();
+  return IsPresetRow(row) && row < c_.List_Preset->count() ? row : -1;
 }
 
 void PresetPage::DisplayPresetLists() {
-  QListWidget* presets = w_.ListBox("List_Preset");
-  QListWidget* available = w_.ListBox("List_AvPreset");
   for (int r = 0; r <= kLastPresetRow; ++r) {
     const QString line = PresetLine(r, PresetTitle(w_.State(), r));
-    SetRowText(presets, r, line);
-    if (r < kLastPresetRow) SetRowText(available, r, line);
+    SetRowText(c_.List_Preset, r, line);
+    if (r < kLastPresetRow) SetRowText(c_.List_AvPreset, r, line);
   }
-  SelectRow(presets, 0);
+  SelectRow(c_.List_Preset, 0);
   DisplayPresetTitle(0);
 }
 
 void PresetPage::DisplayPresetTitle(long long row) {
   QString title = PresetTitle(w_.State(), row);
   while (title.endsWith(QLatin1Char(' '))) title.chop(1);
-  if (QLineEdit* field = w_.TextField("TxtPresetTitle")) {
-    const QSignalBlocker block(field);
-    field->setText(title);
-    title = field->text();
+  {
+    const QSignalBlocker block(c_.TxtPresetTitle);
+    c_.TxtPresetTitle->setText(title);
+    title = c_.TxtPresetTitle->text();
   }
-  if (QLabel* counter = w_.Label("PresetTitleNumber")) counter->setText(TitleCounter(title));
+  c_.PresetTitleNumber->setText(TitleCounter(title));
 }
 
 void PresetPage::List_Preset_Change() {
-  const int row = ListSelectionClamp(w_.ListBox("List_Preset"), kLastPresetRow);
+  const int row = ListSelectionClamp(c_.List_Preset, kLastPresetRow);
   if (!IsPresetRow(row)) return;
-  if (QLineEdit* field = w_.TextField("TxtPresetTitle")) {
-    const QSignalBlocker block(field);
-    field->clear();
+  {
+    const QSignalBlocker block(c_.TxtPresetTitle);
+    c_.TxtPresetTitle->clear();
   }
   DisplayPresetTitle(row);
   DisplayCombination();
   DisplayPresetComboBox();
-  w_.PresetSelected();
+  emit PresetSelected();
 }
 
 void PresetPage::RewriteLines(long long row, const QString& title) {
   const QString line = PresetLine(row, title);
-  SetRowText(w_.ListBox("List_Preset"), static_cast<int>(row), line);
-  if (row < kLastPresetRow) SetRowText(w_.ListBox("List_AvPreset"), static_cast<int>(row), line);
-  QListWidget* steps = w_.ListBox("List_PresetInSong");
+  SetRowText(c_.List_Preset, static_cast<int>(row), line);
+  if (row < kLastPresetRow) SetRowText(c_.List_AvPreset, static_cast<int>(row), line);
   for (int e = 0; e < 6; ++e) {
-    if (w_.State().PresetInSong[e] == row) SetRowText(steps, e, SongEntryLine(e, title));
+    if (w_.State().PresetInSong[e] == row) {
+      SetRowText(c_.List_PresetInSong, e, SongEntryLine(e, title));
+    }
   }
 }
 
 void PresetPage::TxtPresetTitle_KeyUp() {
   const long long row = SelectedPresetRow();
-  QLineEdit* field = w_.TextField("TxtPresetTitle");
-  if (row < 0 || !field) return;
-  const QString text = field->text();
+  if (row < 0) return;
+  const QString text = c_.TxtPresetTitle->text();
   WriteTitle(w_.State(), row, text);
   RewriteLines(row, text);
-  if (QLabel* counter = w_.Label("PresetTitleNumber")) counter->setText(TitleCounter(text));
+  c_.PresetTitleNumber->setText(TitleCounter(text));
 }
 
 void PresetPage::DisplaySwitches() {
@@ -218,10 +180,9 @@ void PresetPage::DisplaySwitches() {
     DecodeSwitchByte(b, w_.State().SysExBuffer[row][b], on);
     const SwitchGroup g = kSwitchGroups[b];
     for (int i = 0; i < g.count; ++i) {
-      if (QCheckBox* box = SwitchBox(g.first + i)) {
-        const QSignalBlocker block(box);
-        box->setChecked(on[g.first + i]);
-      }
+      QCheckBox* box = c_.SelectIa_ChkBox[g.first + i];
+      const QSignalBlocker block(box);
+      box->setChecked(on[g.first + i]);
     }
   }
 }
@@ -230,87 +191,71 @@ void PresetPage::IaDataChange(int byteIndex) {
   if (byteIndex < 0 || byteIndex > 3) return;
   SwitchStates on{};
   const SwitchGroup g = kSwitchGroups[byteIndex];
-  for (int i = 0; i < g.count; ++i) {
-    QCheckBox* box = SwitchBox(g.first + i);
-    on[g.first + i] = box && box->isChecked();
-  }
+  for (int i = 0; i < g.count; ++i) on[g.first + i] = c_.SelectIa_ChkBox[g.first + i]->isChecked();
   const long long row = SelectedPresetRow();
   if (row < 0) return;
   w_.State().SysExBuffer[row][byteIndex] = EncodeSwitchByte(byteIndex, on);
 }
 
 void PresetPage::DisplayPresetComboBox() {
-  EditorState& m = w_.State();
+  const EditorState& m = w_.State();
   const long long row = SelectedPresetRow();
   if (row < 0) return;
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0; k < kPresetSlots; ++k) {
     const PcItems it = DecodePc(ReadPc(m, row, k));
-    for (int f = 0; f < 4; ++f) m.PresetPc[k][f] = it[f];
+    for (int f = 0; f < kPcFields; ++f) SelectItem(c_.SelectPc_CmbBox[k][f], it[f]);
   }
-  for (int k = 0; k < 8; ++k) {
-    for (int f = 0; f < 4; ++f) SelectItem(PcBox(k, f), m.PresetPc[k][f]);
-  }
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0; k < kPresetSlots; ++k) {
     const CcItems it = DecodeCc(ReadCc(m, row, k));
-    for (int f = 0; f < 3; ++f) m.PresetCc[k][f] = it[f];
-  }
-  for (int k = 0; k < 8; ++k) {
-    for (int f = 0; f < 3; ++f) SelectItem(CcBox(k, f), m.PresetCc[k][f]);
+    for (int f = 0; f < kCcFields; ++f) SelectItem(c_.SelectCc_CmbBox[k][f], it[f]);
   }
   const XpdlItems pedal = DecodeXpdl(ReadXpdl(m, row));
-  for (int f = 0; f < 6; ++f) m.PresetXpdl[f] = pedal[f];
-  for (int f = 0; f < 6; ++f) SelectItem(XpdlBox(f), m.PresetXpdl[f]);
+  for (int f = 0; f < kXpdlFields; ++f) SelectItem(c_.SelectXpdlP_CmbBox[f], pedal[f]);
   const BpmItems tempo = DecodeBpm(ReadBpm(m, row));
-  m.PresetBpm[0] = tempo[0];
-  m.PresetBpm[1] = tempo[1];
-  SelectItem(BpmBox(0), m.PresetBpm[0]);
-  SelectItem(BpmBox(1), m.PresetBpm[1] - kTempoFirst);
+  SelectItem(c_.SelectBpmP_CmbBox[0], tempo[0]);
+  SelectItem(c_.SelectBpmP_CmbBox[1], tempo[1] - kTempoFirst);
 }
 
-// The editors below store the changed field in the item array and write the
-// slot back; only the bits of that field change in the row (EditPc and kin),
-// so a value from a file that no selector can show stays until it is edited.
+// The editors below write the changed field back into its slot; only the bits of that field
+// change in the row (EditPc and kin), so a value from a file that no selector can show stays
+// until it is edited.
 
 void PresetPage::PcChanged(int slot, int field) {
-  QComboBox* box = PcBox(slot, field);
+  if (!InRange(slot, kPresetSlots) || !InRange(field, kPcFields)) return;
+  const int64_t item = c_.SelectPc_CmbBox[slot][field]->currentIndex();
   const long long row = SelectedPresetRow();
-  if (!box || row < 0 || box->currentIndex() < 0) return;
-  const int64_t item = box->currentIndex();
-  w_.State().PresetPc[slot][field] = item;
+  if (row < 0 || item < 0) return;
   WritePc(w_.State(), row, slot, EditPc(ReadPc(w_.State(), row, slot), field, item));
 }
 
 void PresetPage::CcChanged(int slot, int field) {
-  QComboBox* box = CcBox(slot, field);
+  if (!InRange(slot, kPresetSlots) || !InRange(field, kCcFields)) return;
+  const int64_t item = c_.SelectCc_CmbBox[slot][field]->currentIndex();
   const long long row = SelectedPresetRow();
-  if (!box || row < 0 || box->currentIndex() < 0) return;
-  const int64_t item = box->currentIndex();
-  w_.State().PresetCc[slot][field] = item;
+  if (row < 0 || item < 0) return;
   WriteCc(w_.State(), row, slot, EditCc(ReadCc(w_.State(), row, slot), field, item));
 }
 
 void PresetPage::XpdlChanged(int field) {
-  QComboBox* box = XpdlBox(field);
+  if (!InRange(field, kXpdlFields)) return;
+  const int64_t item = c_.SelectXpdlP_CmbBox[field]->currentIndex();
   const long long row = SelectedPresetRow();
-  if (!box || row < 0 || box->currentIndex() < 0) return;
-  const int64_t item = box->currentIndex();
-  w_.State().PresetXpdl[field] = item;
+  if (row < 0 || item < 0) return;
   WriteXpdl(w_.State(), row, EditXpdl(ReadXpdl(w_.State(), row), field, item));
 }
 
 void PresetPage::PresetBpmChanged(int field) {
-  QComboBox* box = BpmBox(field);
+  if (!InRange(field, kBpmFields)) return;
+  const int64_t item = c_.SelectBpmP_CmbBox[field]->currentIndex();
   const long long row = SelectedPresetRow();
-  if (!box || row < 0 || box->currentIndex() < 0) return;
-  const int64_t value = field == 0 ? box->currentIndex() : box->currentIndex() + kTempoFirst;
-  w_.State().PresetBpm[field] = value;
+  if (row < 0 || item < 0) return;
+  const int64_t value = field == 0 ? item : item + kTempoFirst;
   WriteBpm(w_.State(), row, EditBpm(ReadBpm(w_.State(), row), field, value));
 }
 
 void PresetPage::PresetCopy_CmbBox_TextChanged() {
-  QComboBox* box = w_.ComboBox("PresetCopy_CmbBox");
-  int index = -1;
-  if (CheckedIndex(box, index)) w_.State().PresetCopy = index;
+  if (ItemAfterTextCheck(c_.PresetCopy_CmbBox))
+    w_.State().PresetCopy = c_.PresetCopy_CmbBox->currentIndex();
 }
 
 void PresetPage::PresetCopy_Btn_Action() {
@@ -322,8 +267,7 @@ void PresetPage::PresetCopy_Btn_Action() {
   if (!IsPresetRow(target)) return;
   for (int j = 0; j < kRowBytes; ++j)
     w_.State().SysExBuffer[target][j] = w_.State().SysExBuffer[source][j];
-  QLineEdit* field = w_.TextField("TxtPresetTitle");
-  RewriteLines(target, field ? field->text() : PresetTitle(w_.State(), target));
+  RewriteLines(target, c_.TxtPresetTitle->text());
 }
 
 }  // namespace lz9

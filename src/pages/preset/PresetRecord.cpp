@@ -60,7 +60,9 @@ std::array<uint8_t, N> EditSlot(const std::array<uint8_t, N>& stored, int field,
   return Merge(stored, encode(items), owned[field]);
 }
 
-bool SlotOk(long long row, int slot) { return IsPresetRow(row) && slot >= 0 && slot <= 7; }
+bool SlotOk(long long row, int slot) {
+  return IsPresetRow(row) && slot >= 0 && slot < kPresetSlots;
+}
 
 // The program and control changes are stored field-major: field f of slot k
 // at base[f] + k.
@@ -80,7 +82,39 @@ void WriteFieldMajor(EditorState& m, long long row, int slot, const std::array<i
   for (size_t f = 0; f < N; ++f) m.SysExBuffer[row][base[f] + slot] = bytes[f];
 }
 
+bool InRange(int k, int count) { return k >= 0 && k < count; }
+
+// "<family><slot + 1><field>_CmbBox".
+std::string SlotSelectorName(const char* family, int slot, const char* field) {
+  return family + std::to_string(slot + 1) + field + "_CmbBox";
+}
+
 }  // namespace
+
+std::string PcSelectorName(int slot, int field) {
+  if (!InRange(slot, kPresetSlots) || !InRange(field, kPcFields)) return {};
+  return SlotSelectorName("Pc", slot, kPcFieldNames[field]);
+}
+
+std::string CcSelectorName(int slot, int field) {
+  if (!InRange(slot, kPresetSlots) || !InRange(field, kCcFields)) return {};
+  return SlotSelectorName("Cc", slot, kCcFieldNames[field]);
+}
+
+std::string XpdlSelectorName(int field) {
+  if (!InRange(field, kXpdlFields)) return {};
+  return std::string("XpdlP") + kXpdlFieldNames[field] + "_CmbBox";
+}
+
+std::string BpmSelectorName(int field) {
+  if (!InRange(field, kBpmFields)) return {};
+  return std::string("BpmP") + kBpmFieldNames[field] + "_CmbBox";
+}
+
+std::string SwitchBoxName(int sw) {
+  if (!InRange(sw, kSwitchCount)) return {};
+  return std::string(kSwitchNames[sw]) + "ChkBox";
+}
 
 uint8_t EncodeSwitchByte(int byteIndex, const SwitchStates& on) {
   if (byteIndex < 0 || byteIndex > 3) return 0;
@@ -203,13 +237,13 @@ void WriteCc(EditorState& m, long long row, int slot, const CcBytes& bytes) {
 XpdlBytes ReadXpdl(const EditorState& m, long long row) {
   XpdlBytes b{};
   if (!IsPresetRow(row)) return b;
-  for (int f = 0; f < 6; ++f) b[f] = m.SysExBuffer[row][kXpdlByte + f];
+  for (int f = 0; f < kXpdlFields; ++f) b[f] = m.SysExBuffer[row][kXpdlByte + f];
   return b;
 }
 
 void WriteXpdl(EditorState& m, long long row, const XpdlBytes& bytes) {
   if (!IsPresetRow(row)) return;
-  for (int f = 0; f < 6; ++f) m.SysExBuffer[row][kXpdlByte + f] = bytes[f];
+  for (int f = 0; f < kXpdlFields; ++f) m.SysExBuffer[row][kXpdlByte + f] = bytes[f];
 }
 
 BpmBytes ReadBpm(const EditorState& m, long long row) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "image/EditorState.h"
 #include "image/RecordLayout.h"
@@ -38,17 +39,39 @@ void DecodeSwitchByte(int byteIndex, uint8_t byte, SwitchStates& on);
 // The byte (0..3) that holds switch `sw`, or -1.
 int SwitchByteOf(int sw);
 
+// The preset's selector families and the fields their selectors are named by, in field order.
+inline constexpr int kPresetSlots = 8;  // program-change and control-change slots
+inline constexpr int kPcFields = 4;
+inline constexpr int kCcFields = 3;
+inline constexpr int kXpdlFields = 6;
+inline constexpr int kBpmFields = 2;
+inline constexpr std::array<const char*, kPcFields> kPcFieldNames{"Ch", "Msb", "Lsb", "Num"};
+inline constexpr std::array<const char*, kCcFields> kCcFieldNames{"Ch", "Num", "Val"};
+// The pedal: select, channel, number, maximum, minimum, begin value.
+inline constexpr std::array<const char*, kXpdlFields> kXpdlFieldNames{"Sel", "Ch",  "Num",
+                                                                      "Max", "Min", "Beg"};
+// The preset tempo: select, tempo.
+inline constexpr std::array<const char*, kBpmFields> kBpmFieldNames{"Sel", "Bpm"};
+
+// The selectors' names; "" outside the family.
+std::string PcSelectorName(int slot, int field);  // "Pc1Ch_CmbBox" .. "Pc8Num_CmbBox"
+std::string CcSelectorName(int slot, int field);  // "Cc1Ch_CmbBox" .. "Cc8Val_CmbBox"
+std::string XpdlSelectorName(int field);          // "XpdlPSel_CmbBox" .. "XpdlPBeg_CmbBox"
+std::string BpmSelectorName(int field);           // "BpmPSel_CmbBox", "BpmPBpm_CmbBox"
+// The check box of switch `sw` (switch order): "L1ChkBox" .. "C7ChkBox"; "" outside 0..25.
+std::string SwitchBoxName(int sw);
+
 // One slot's stored bytes and item indices. Each field owns some bits of the
 // slot: its own byte and, for a flagged field, its flag in the channel byte;
 // the channel owns the channel bits and every bit that no field uses.
-using PcBytes = std::array<uint8_t, 4>;    // channel/flags, MSB, LSB, program
-using PcItems = std::array<int64_t, 4>;    // channel, MSB, LSB, program ("OFF" 128)
-using CcBytes = std::array<uint8_t, 3>;    // channel/flags, number, value
-using CcItems = std::array<int64_t, 3>;    // channel, number ("OFF" 128), value
-using XpdlBytes = std::array<uint8_t, 6>;  // select, channel/flags, number, max, min, begin
-using XpdlItems = std::array<int64_t, 6>;  // select, channel, number, max, min, begin
-using BpmBytes = std::array<uint8_t, 2>;   // flags (2 GLB, 1 high tempo bit), tempo low bits
-using BpmItems = std::array<int64_t, 2>;   // select item, the tempo value (item + 40)
+using PcBytes = std::array<uint8_t, kPcFields>;      // channel/flags, MSB, LSB, program
+using PcItems = std::array<int64_t, kPcFields>;      // channel, MSB, LSB, program ("OFF" 128)
+using CcBytes = std::array<uint8_t, kCcFields>;      // channel/flags, number, value
+using CcItems = std::array<int64_t, kCcFields>;      // channel, number ("OFF" 128), value
+using XpdlBytes = std::array<uint8_t, kXpdlFields>;  // select, ch/flags, number, max, min, begin
+using XpdlItems = std::array<int64_t, kXpdlFields>;  // select, channel, number, max, min, begin
+using BpmBytes = std::array<uint8_t, kBpmFields>;    // flags (2 GLB, 1 tempo high bit), low bits
+using BpmItems = std::array<int64_t, kBpmFields>;    // select item, the tempo value (item + 40)
 
 PcBytes EncodePc(const PcItems& items);
 PcItems DecodePc(const PcBytes& bytes);

@@ -1,7 +1,6 @@
 // A main window built as the program builds it, with titles of its own in the
-// preset rows. User actions are played by setting a control with its signals
-// blocked and then raising the named handler once; UserActionsReachTheEditors
-// goes through the window's own event bindings instead.
+// preset rows. User actions go through the page's real widgets: a list
+// selection, a selector's typed-text commit, a key in the title field, a click.
 #pragma once
 
 #include <QCheckBox>
@@ -11,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTest>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,54 +40,48 @@ class PresetFixture {
   }
 
   PresetPage& page() { return w.Preset(); }
-  QComboBox* Box(const std::string& name) { return w.ComboBox(name); }
-  QListWidget* List(const char* name) { return w.ListBox(name); }
-  QLineEdit* Title() { return w.TextField("TxtPresetTitle"); }
-  QString Counter() { return w.Label("PresetTitleNumber")->text(); }
+  QComboBox* Box(const std::string& name) { return Find<QComboBox>(w, name); }
+  QListWidget* List(const char* name) { return Find<QListWidget>(w, name); }
+  QCheckBox* Switch(int sw) { return Find<QCheckBox>(w, SwitchBoxName(sw)); }
+  QLineEdit* Title() { return Find<QLineEdit>(w, "TxtPresetTitle"); }
+  QString Counter() { return Find<QLabel>(w, "PresetTitleNumber")->text(); }
 
-  // The user selects a row of List_Preset (-1 clears the selection).
+  // The user selects a row of List_Preset; -1 clears the selection, as a click
+  // below the last row does.
   void Select(int row) {
     QListWidget* list = List("List_Preset");
-    {
-      const QSignalBlocker block(list);
-      list->setCurrentRow(row);
-      if (row < 0) list->clearSelection();
+    if (row < 0) {
+      ASSERT_FALSE(list->selectedItems().isEmpty()) << "no selection to clear";
+      list->clearSelection();
+      return;
     }
-    ControlEvent e;
-    e.control = list;
-    w.Raise("List_Preset_Change", e);
+    // The list tells nothing when its row is chosen again: start from no row, so that
+    // choosing it is a change.
+    if (list->currentRow() == row) {
+      const QSignalBlocker block(list);
+      list->setCurrentRow(-1);
+      list->clearSelection();
+    }
+    list->setCurrentRow(row);
   }
 
   // The user leaves `text` in a selector (typed or chosen).
   void Enter(const std::string& box, const QString& text) { EnterSelectorText(w, box, text); }
 
-  // The user types into the title field (the key-up follows).
+  // The title field holds `text` as the user typed it; the release of the last
+  // key follows.
   void TypeTitle(const QString& text) {
     {
       const QSignalBlocker block(Title());
       Title()->setText(text);
     }
-    ControlEvent e;
-    e.control = Title();
-    w.Raise("TxtPresetTitle_KeyUp", e);
+    QTest::keyClick(Title(), Qt::Key_End);
   }
 
-  void Click(const std::string& sw) {
-    QCheckBox* box = w.CheckBox(sw + "ChkBox");
-    {
-      const QSignalBlocker block(box);
-      box->setChecked(!box->isChecked());
-    }
-    ControlEvent e;
-    e.control = box;
-    w.Raise(sw + "ChkBox_Action", e);
-  }
+  // The user clicks switch box `sw` ("L1", ...).
+  void Click(const std::string& sw) { Find<QCheckBox>(w, sw + "ChkBox")->click(); }
 
-  void PressCopy() {
-    ControlEvent e;
-    e.control = w.PushButton("PresetCopy_Btn");
-    w.Raise("PresetCopy_Btn_Action", e);
-  }
+  void PressCopy() { Find<QPushButton>(w, "PresetCopy_Btn")->click(); }
 };
 
 }  // namespace lz9

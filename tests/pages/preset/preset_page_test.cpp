@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <random>
 
+#include "image/TitleText.h"
+#include "pages/looporder/LoopOrderPage.h"
 #include "pages/preset/PresetFixture.h"
 #include "pages/preset/PresetRecord.h"
-#include "pages/songset/SongSetLines.h"
 
 namespace lz9 {
 namespace {
@@ -69,19 +72,21 @@ TEST_F(PresetPageTest, LostSelectionSelectsTheGlobalPreset) {
   Select(-1);
   EXPECT_EQ(List("List_Preset")->currentRow(), 360);
   EXPECT_EQ(Title()->text(), QStringLiteral("   Global Preset"));
-  EXPECT_TRUE(w.CheckBox("L1ChkBox")->isChecked());
+  EXPECT_TRUE(Switch(0)->isChecked());
 }
 
+// The list's own cell painting: the shade first, the row's text on top.
 TEST_F(PresetPageTest, EveryCellIsShadedLightGrey) {
+  QListWidget* list = List("List_Preset");
   QImage img(40, 20, QImage::Format_RGB32);
   img.fill(Qt::black);
   QPainter p(&img);
-  ControlEvent e;
-  e.g = &p;
-  e.cell = QRect(0, 0, 40, 20);
-  e.row = 123;
-  EXPECT_FALSE(w.Raise("List_Preset_CellBackgroundPaint", e));
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 40, 20);
+  option.widget = list;
+  list->itemDelegate()->paint(&p, option, list->model()->index(123, 0));
   p.end();
+  EXPECT_EQ(img.pixelColor(0, 0), QColor(235, 235, 235));
   EXPECT_EQ(img.pixelColor(39, 19), QColor(235, 235, 235));
 }
 
@@ -144,24 +149,36 @@ TEST_F(PresetPageTest, SelectorsShowTheRowAndTheRowStaysAsItWas) {
   }
 }
 
-// The editors take the fields they do not change from these arrays, so they
-// must hold the shown preset's item indices (the tempo as its value).
-TEST_F(PresetPageTest, ItemArraysFollowTheShownPresetAndEachEdit) {
+// A run of edits on flagged slots: after each, the row holds the shown preset's items with the
+// one field changed (the tempo as its value), and the selectors show them.
+TEST_F(PresetPageTest, RowItemsFollowTheShownPresetAndEachEdit) {
   for (int b = 40; b < 104; ++b) m.SysExBuffer[3][b] = 0;
   const std::pair<int, uint8_t> bytes[] = {{50, 127}, {85, 25}, {101, 33}, {40, 5}, {41, 48},
                                            {43, 127}, {45, 1},  {46, 3},   {47, 81}};
   for (auto [b, v] : bytes) m.SysExBuffer[3][b] = v;
   Select(3);
+  auto shown = [&](const std::string& box) -> int64_t { return Box(box)->currentIndex(); };
   auto pc = [&](int k) {
-    return PcItems{m.PresetPc[k][0], m.PresetPc[k][1], m.PresetPc[k][2], m.PresetPc[k][3]};
+    const PcItems row = DecodePc(ReadPc(m, 3, k));
+    for (int f = 0; f < kPcFields; ++f) EXPECT_EQ(shown(PcSelectorName(k, f)), row[f]) << k << f;
+    return row;
   };
-  auto cc = [&](int k) { return CcItems{m.PresetCc[k][0], m.PresetCc[k][1], m.PresetCc[k][2]}; };
+  auto cc = [&](int k) {
+    const CcItems row = DecodeCc(ReadCc(m, 3, k));
+    for (int f = 0; f < kCcFields; ++f) EXPECT_EQ(shown(CcSelectorName(k, f)), row[f]) << k << f;
+    return row;
+  };
   auto pedal = [&] {
-    XpdlItems it;
-    for (int f = 0; f < 6; ++f) it[f] = m.PresetXpdl[f];
-    return it;
+    const XpdlItems row = DecodeXpdl(ReadXpdl(m, 3));
+    for (int f = 0; f < kXpdlFields; ++f) EXPECT_EQ(shown(XpdlSelectorName(f)), row[f]) << f;
+    return row;
   };
-  auto tempo = [&] { return BpmItems{m.PresetBpm[0], m.PresetBpm[1]}; };
+  auto tempo = [&] {
+    const BpmItems row = DecodeBpm(ReadBpm(m, 3));
+    EXPECT_EQ(shown(BpmSelectorName(0)), row[0]);
+    EXPECT_EQ(shown(BpmSelectorName(1)), row[1] - kTempoFirst);
+    return row;
+  };
   EXPECT_EQ(pc(2), (PcItems{15, 128, 128, 128}));
   EXPECT_EQ(pc(0), (PcItems{0, 0, 0, 0}));
   EXPECT_EQ(cc(5), (CcItems{9, 128, 33}));
@@ -187,7 +204,7 @@ TEST_F(PresetPageTest, SwitchBoxesShowTheirBits) {
   Select(9);
   for (int s = 0; s < 26; ++s) {
     const bool on = s == 9 || (s >= 14 && s <= 17) || s == 25;
-    EXPECT_EQ(w.CheckBox(std::string(SwitchName(s)) + "ChkBox")->isChecked(), on) << s;
+    EXPECT_EQ(Switch(s)->isChecked(), on) << s;
   }
   EXPECT_EQ(m.SysExBuffer[9][0], 0x80);
   EXPECT_EQ(m.SysExBuffer[9][2], 15 | 96);
@@ -466,7 +483,7 @@ TEST_F(PresetPageTest, UserActionsReachTheEditors) {
   m.SysExBuffer[8][47] = 40;
   w.show();
   List("List_Preset")->setCurrentRow(8);
-  w.CheckBox("C1ChkBox")->click();
+  Find<QCheckBox>(w, "C1ChkBox")->click();
   EXPECT_EQ(m.SysExBuffer[8][3], 1);
   QComboBox* msb = Box("Pc1Msb_CmbBox");
   msb->lineEdit()->selectAll();
@@ -482,6 +499,55 @@ TEST_F(PresetPageTest, UserActionsReachTheEditors) {
   QTest::keyClicks(title, QStringLiteral("Hi"));
   EXPECT_EQ(PresetTitle(m, 8), QStringLiteral("Hi              "));
   EXPECT_EQ(List("List_Preset")->item(8)->text(), QStringLiteral(" BK02 PRST3 : Hi"));
+}
+
+// Every selector of the page takes typed text once (one commit, one handler), and its handler
+// lets nothing escape even with nothing selected.
+TEST_F(PresetPageTest, EverySelectorTakesTypedTextOnce) {
+  std::vector<std::string> names = {"PresetCopy_CmbBox"};
+  for (int k = 0; k < kPresetSlots; ++k) {
+    for (int f = 0; f < kPcFields; ++f) names.push_back(PcSelectorName(k, f));
+    for (int f = 0; f < kCcFields; ++f) names.push_back(CcSelectorName(k, f));
+  }
+  for (int f = 0; f < kXpdlFields; ++f) names.push_back(XpdlSelectorName(f));
+  for (int f = 0; f < kBpmFields; ++f) names.push_back(BpmSelectorName(f));
+  for (const std::string& name : names) {
+    QComboBox* box = Box(name);
+    ASSERT_NE(box, nullptr) << name;
+    const auto commits = box->findChildren<TypedTextCommit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(commits.size(), 1) << name;
+    {
+      const QSignalBlocker block(box);
+      box->setCurrentIndex(-1);
+    }
+    EXPECT_NO_THROW(commits.front()->Raise()) << name;
+  }
+}
+
+// A selection tells the loop-order group once, after the title, the switches and the
+// selectors show the new preset; the group then shows that preset's loop order.
+TEST_F(PresetPageTest, SelectingAPresetIsAnnouncedOnceAfterItIsShown) {
+  m.SysExBuffer[6][0] = 1;              // L1 on
+  m.SysExBuffer[6][kPcBase[0]] = 4;     // program change 1 on channel 5
+  m.SysExBuffer[6][kMainLineByte] = 2;  // the main line starts with another loop than row 0's
+  ASSERT_NE(m.SysExBuffer[6][kMainLineByte], m.SysExBuffer[0][kMainLineByte]);
+  struct Seen {
+    QString title, channel;
+    bool l1;
+  };
+  std::vector<Seen> seen;
+  QObject::connect(&page(), &PresetPage::PresetSelected, [&] {
+    seen.push_back({Title()->text(), Box("Pc1Ch_CmbBox")->currentText(), Switch(0)->isChecked()});
+  });
+  Select(6);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].title, QStringLiteral("  Bank02 Preset1"));
+  EXPECT_EQ(seen[0].channel, QStringLiteral("5"));
+  EXPECT_TRUE(seen[0].l1);
+  for (int s = 0; s <= 10; ++s) {
+    EXPECT_EQ(w.LoopOrder().Model().LoopOrderOrigin[0][s], m.SysExBuffer[6][kMainLineByte + s])
+        << s;
+  }
 }
 
 // ---- showing never writes --------------------------------------------------

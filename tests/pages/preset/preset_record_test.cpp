@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/preset/PresetRecord.h"
@@ -296,6 +298,36 @@ TEST(PresetRows, OutOfRangeRowsAndSlotsAreNeitherReadNorWritten) {
   EXPECT_EQ(m->SysExBuffer[360][87], 5);
   EXPECT_EQ(m->SysExBuffer[360][95], 6);
   EXPECT_EQ(m->SysExBuffer[360][103], 9);
+}
+
+// ---- control names ---------------------------------------------------------
+
+// The page resolves its controls by these names at start; out of its family a builder names
+// nothing, so no index past a field list is read.
+TEST(PresetNames, SelectorsAndSwitchBoxes) {
+  const std::pair<std::string, const char*> cases[] = {
+      {PcSelectorName(0, 0), "Pc1Ch_CmbBox"},
+      {PcSelectorName(1, 1), "Pc2Msb_CmbBox"},
+      {PcSelectorName(7, 3), "Pc8Num_CmbBox"},
+      {PcSelectorName(8, 0), ""},
+      {PcSelectorName(0, 4), ""},
+      {PcSelectorName(-1, 0), ""},
+      {CcSelectorName(0, 0), "Cc1Ch_CmbBox"},
+      {CcSelectorName(5, 1), "Cc6Num_CmbBox"},
+      {CcSelectorName(7, 2), "Cc8Val_CmbBox"},
+      {CcSelectorName(0, 3), ""},
+      {XpdlSelectorName(0), "XpdlPSel_CmbBox"},
+      {XpdlSelectorName(5), "XpdlPBeg_CmbBox"},
+      {XpdlSelectorName(6), ""},
+      {BpmSelectorName(0), "BpmPSel_CmbBox"},
+      {BpmSelectorName(1), "BpmPBpm_CmbBox"},
+      {BpmSelectorName(2), ""},
+      {SwitchBoxName(0), "L1ChkBox"},
+      {SwitchBoxName(9), "VLChkBox"},
+      {SwitchBoxName(25), "C7ChkBox"},
+      {SwitchBoxName(26), ""},
+  };
+  for (const auto& [name, want] : cases) EXPECT_EQ(name, want);
 }
 
 }  // namespace
