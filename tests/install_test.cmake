@@ -1,7 +1,7 @@
 # cmake --install of a built tree into a fresh prefix: the editor lands in bin/ and starts from
 # there, and the desktop entry lands where the menu looks, naming that program.
 #
-#   cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -DBINDIR=bin -DDATADIR=share
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DBINDIR=bin -DDATADIR=share
 #         [-DCONFIG=<config>] -P install_test.cmake
 foreach(var BUILD_DIR PREFIX BINDIR DATADIR)
   if(NOT DEFINED ${var})
