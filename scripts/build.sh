@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds into build/, warnings as errors. With target names as arguments only
-# those are built (run.sh builds just the editor); without, everything: editor, tests and
-# benchmarks.
+# Configures and builds one folder with warnings as errors: build/ (the editor, the tests and
+# the benchmarks) unless another folder is given, with the CMake options that folder needs.
 #
-#   bash scripts/build.sh [target ...]
+#   bash scripts/build.sh [folder [cmake option ...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLZ9_WERROR=ON
-if [ $# -gt 0 ]; then
-  cmake --build build -j"$(nproc)" --target "$@"
-else
-  cmake --build build -j"$(nproc)"
-fi
+source scripts/jobs.sh
+dir="${1:-build}"
+shift || true
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLZ9_WERROR=ON "$@"
+cmake --build "$dir" "${build_jobs[@]}"

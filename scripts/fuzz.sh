@@ -7,6 +7,7 @@
 #   bash scripts/fuzz.sh [seconds per target, default 30] [target ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 seconds="${1:-30}"
 shift || true
 
@@ -14,7 +15,7 @@ bash scripts/install-deps.sh clang-14 libclang-rt-14-dev
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLZ9_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++-14
-cmake --build build-fuzz -j"$(nproc)"
+cmake --build build-fuzz "${build_jobs[@]}"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the editor needs to build, run and test, only
-# when one of them is missing (extra package names may be given as arguments).
-# Works as root or through sudo.
+# Installs the Debian 12 packages the editor's own build and run need, only when one of them is
+# missing; a caller names the packages it needs besides (the tests add GoogleTest and Google
+# Benchmark, fuzzing clang). Works as root or through sudo.
+#
+#   bash scripts/install-deps.sh [package ...]
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config ccache
-  qt6-base-dev libgl-dev libportmidi-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  cmake g++ make ccache
+  qt6-base-dev libportmidi-dev
   fonts-dejavu-core
-  "$@"  # extra packages a caller needs (the fuzz build adds clang)
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -16,7 +17,11 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  # sudo clears the environment: the variable goes through env, behind it.
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    "${missing[@]}"
 fi

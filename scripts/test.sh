@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test with ctest.
+# Installs what is missing (the editor's packages, GoogleTest and Google Benchmark), builds
+# everything into build/, and runs every test with ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/install-deps.sh libgtest-dev libbenchmark-dev
+bash scripts/build.sh build -DBUILD_TESTING=ON -DLZ9_BENCH=ON
+source scripts/jobs.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure "${test_jobs[@]}"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <QString>
 #include <string>
 
 #include "ImageTestSupport.h"
@@ -81,13 +81,11 @@ TEST_F(DefaultImage, PresetRowsFollowTheFirstExceptProgramAndTitle) {
     want[48] = r < 128 ? 48 : 112;
     want[72] = static_cast<uint8_t>(r < 128 ? r : 0);
     EXPECT_EQ(Slice(Row(r), 104), want) << "row " << r;
-    char title[17];
-    if (r == kGlobalPresetRow) {
-      std::snprintf(title, sizeof title, "   Global Preset");
-    } else {
-      std::snprintf(title, sizeof title, "  Bank%02d Preset%d", r / 6 + 1, r % 6 + 1);
-    }
-    EXPECT_EQ(Slice(Row(r) + 104, 16), Text(title)) << "row " << r;
+    // Formatted whole, never cut to a buffer: a title of the wrong length fails the compare.
+    const QString title = r == kGlobalPresetRow
+                              ? QString("   Global Preset")
+                              : QString::asprintf("  Bank%02d Preset%d", r / 6 + 1, r % 6 + 1);
+    EXPECT_EQ(Slice(Row(r) + 104, 16), Text(title.toStdString())) << "row " << r;
     EXPECT_EQ(Slice(Row(r) + 120, 8), std::vector<uint8_t>(8, 0)) << "row " << r;
   }
 }
@@ -97,9 +95,8 @@ TEST_F(DefaultImage, SongSetAndRemainingRows) {
     for (int e = 0; e < 6; ++e) {
       EXPECT_EQ(Slice(Row(r) + 8 * e, 8), Hex("00 00 01 53 00 00 00 00")) << r << " step " << e;
     }
-    char title[17];
-    std::snprintf(title, sizeof title, "         Song %02d", r - 360);
-    EXPECT_EQ(Slice(Row(r) + 48, 16), Text(title)) << r;
+    const QString title = QString::asprintf("         Song %02d", r - 360);
+    EXPECT_EQ(Slice(Row(r) + 48, 16), Text(title.toStdString())) << r;
     EXPECT_EQ(Slice(Row(r) + 64, 64), std::vector<uint8_t>(64, 0)) << r;
   }
   std::vector<uint8_t> counting(kRowBytes);
