@@ -12,6 +12,8 @@
 #include "image/Switches.h"
 #include "pages/global/GlobalPage.h"
 #include "pages/preset/PresetPage.h"
+#include "pages/songset/SongSetPage.h"
+#include "pages/preset/PresetPage.h"
 
 namespace lz9 {
 namespace {
@@ -55,7 +57,6 @@ void MainWindow::InitialComboBox() {
     models.emplace(list, m);
     return m;
   };
-  auto byName = [&](const char* name, ItemList list) { AssignItems(ComboBox(name), model(list)); };
 
   const PresetControls& preset = preset_->Controls();
   AssignItems(preset.SelectBpmP_CmbBox[0], model(ItemList::PstGlb));
@@ -92,9 +93,10 @@ void MainWindow::InitialComboBox() {
   }
 
   AssignItems(preset.PresetCopy_CmbBox, model(ItemList::PresetCopy));
-  byName("SongCopy_CmbBox", ItemList::SongCopy);
-  byName("SetCopy_CmbBox", ItemList::SetCopy);
-  byName("BpmSBpm_CmbBox", ItemList::SongTempo);
+  const SongSetControls& songSet = songSet_->Controls();
+  AssignItems(songSet.SongCopy_CmbBox, model(ItemList::SongCopy));
+  AssignItems(songSet.SetCopy_CmbBox, model(ItemList::SetCopy));
+  AssignItems(songSet.BpmSBpm_CmbBox, model(ItemList::SongTempo));
 }
 
 }  // namespace lz9

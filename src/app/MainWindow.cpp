@@ -38,6 +38,8 @@ MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidg
     : QMainWindow(parent), state(m), dialogs(d), midi(midiSystem) {
   Layout();
   CreateControls();
+  shell_ = {Require<QTabWidget>(*this, "TabPanel1"), Require<Canvas>(*this, "Canvas1"),
+            Require<Canvas>(*this, "Canvas2")};
   // The pages find their controls in the built window and connect to them.
   preset_ = std::make_unique<PresetPage>(*this);
   loopOrder_ = std::make_unique<LoopOrderPage>(*this);
@@ -159,23 +161,24 @@ void MainWindow::InstallImage(int sysExType) {
 }
 
 void MainWindow::SetShellPictures() {
-  if (auto* c = CanvasControl("Canvas2")) c->SetBackdrop(GetPicture("Editor"));
-  if (auto* c = CanvasControl("Canvas1")) c->SetBackdrop(GetPicture("Guitar"));
+  shell_.Canvas2->SetBackdrop(GetPicture("Editor"));
+  shell_.Canvas1->SetBackdrop(GetPicture("Guitar"));
 }
 
 void MainWindow::CreateListRows() {
   auto addRows = [](QListWidget* list, int rows) {
-    if (!list) return;
     const QSignalBlocker block(list);
     for (int r = 0; r < rows; ++r) list->addItem(QString());
   };
-  addRows(ListBox("List_Preset"), 361);
-  addRows(ListBox("List_AvPreset"), 360);
-  addRows(ListBox("List_PresetInSong"), 6);
-  addRows(ListBox("List_Song"), 99);
-  addRows(ListBox("List_AvSong"), 99);
-  addRows(ListBox("List_Set"), 40);
-  addRows(ListBox("List_SongInSet"), 40);
+  const PresetControls& preset = preset_->Controls();
+  const SongSetControls& songSet = songSet_->Controls();
+  addRows(preset.List_Preset, 361);
+  addRows(preset.List_AvPreset, 360);
+  addRows(preset.List_PresetInSong, 6);
+  addRows(songSet.List_Song, 99);
+  addRows(songSet.List_AvSong, 99);
+  addRows(songSet.List_Set, 40);
+  addRows(songSet.List_SongInSet, 40);
 }
 
 void MainWindow::ListMidiDevices() {
@@ -191,9 +194,9 @@ void MainWindow::ListMidiDevices() {
 }
 
 void MainWindow::CopyTargetReset() {
-  SelectItem(ComboBox("PresetCopy_CmbBox"), 0);
-  SelectItem(ComboBox("SongCopy_CmbBox"), 0);
-  SelectItem(ComboBox("SetCopy_CmbBox"), 0);
+  SelectItem(preset_->Controls().PresetCopy_CmbBox, 0);
+  SelectItem(songSet_->Controls().SongCopy_CmbBox, 0);
+  SelectItem(songSet_->Controls().SetCopy_CmbBox, 0);
   state.PresetCopy = 0;
   state.SongCopy = 0;
   state.SetCopy = 0;
@@ -246,8 +249,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::InitialDisplay() {
-  if (auto* t = TextField("TxtPresetTitle")) t->clear();
-  if (auto* t = TextField("TxtSongTitle")) t->clear();
+  preset_->Controls().TxtPresetTitle->clear();
+  songSet_->Controls().TxtSongTitle->clear();
   preset_->DisplayPresetLists();
   preset_->DisplaySwitches();
   preset_->DisplayPresetComboBox();
@@ -289,13 +292,13 @@ void MainWindow::SetHandler(const std::string& name, Handler handler) {
 
 void MainWindow::LockTabPanel(const void* owner) {
   tabLocks_.insert(owner);
-  if (auto* t = TabPanel("TabPanel1")) t->setEnabled(false);
+  shell_.TabPanel1->setEnabled(false);
 }
 
 void MainWindow::UnlockTabPanel(const void* owner) {
   tabLocks_.erase(owner);
   if (tabLocks_.empty()) {
-    if (auto* t = TabPanel("TabPanel1")) t->setEnabled(true);
+    shell_.TabPanel1->setEnabled(true);
   }
 }
 

@@ -120,7 +120,15 @@ class MainWindow : public QMainWindow, public EditorHost {
   void ReplaceImage(void (MainWindow::*command)());
   void OpenInfoWindow();
 
+  // The window's own controls: the pages' panel and the two pictures of the banner.
+  struct ShellControls {
+    QTabWidget* TabPanel1 = nullptr;
+    Canvas* Canvas1 = nullptr;
+    Canvas* Canvas2 = nullptr;
+  };
+
   QWidget* content_ = nullptr;
+  ShellControls shell_;
   std::unordered_map<std::string, QWidget*> controls_;
   std::unordered_map<std::string, Handler> handlers_;
   std::set<const void*> tabLocks_;
