@@ -87,10 +87,6 @@ struct EditorState {
   int64_t FirmwareLine = 0;
 
   // Item arrays of the selected records.
-  int64_t PresetPc[9][5]{};   // [slot 0..7][0 ch, 1 msb, 2 lsb, 3 program]
-  int64_t PresetCc[9][4]{};   // [slot 0..7][0 ch, 1 number, 2 value]
-  int64_t PresetXpdl[7]{};    // 0 select, 1 ch, 2 number, 3 max, 4 min, 5 begin
-  int64_t PresetBpm[3]{};     // 0 select item, 1 the tempo itself
   int64_t Utility[20]{};      // settings 0..18
   int64_t PresetInSong[7]{};  // image row of the preset at steps 0..5
   int64_t SongInSet[41]{};    // song 0..98 at positions 0..39
@@ -106,7 +102,6 @@ struct EditorState {
   int64_t SysExType = 0;
   int64_t ErrorCheck = 0;
   int64_t BitTestReturn = 0;
-  int64_t SongBpm = 0;
   int64_t PresetCopy = 0;
   int64_t SongCopy = 0;
   int64_t SetCopy = 0;
