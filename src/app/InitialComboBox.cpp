@@ -13,7 +13,6 @@
 #include "pages/global/GlobalPage.h"
 #include "pages/preset/PresetPage.h"
 #include "pages/songset/SongSetPage.h"
-#include "pages/preset/PresetPage.h"
 
 namespace lz9 {
 namespace {

@@ -184,13 +184,12 @@ void MainWindow::CreateListRows() {
 void MainWindow::ListMidiDevices() {
   const MidiDeviceRows rows = ListMidiDeviceRows(midi, state);
   auto fill = [](QComboBox* popup, const std::vector<std::string>& names) {
-    if (!popup) return;
     const QSignalBlocker block(popup);
     for (const auto& name : names) popup->addItem(QString::fromStdString(name));
     popup->setCurrentIndex(-1);  // no device is chosen until the user picks one
   };
-  fill(ComboBox("ChooseMidiIn_PopMenu"), rows.inputs);
-  fill(ComboBox("ChooseMidiOut_PopMenu"), rows.outputs);
+  fill(Midi().Controls().ChooseMidiIn_PopMenu, rows.inputs);
+  fill(Midi().Controls().ChooseMidiOut_PopMenu, rows.outputs);
 }
 
 void MainWindow::CopyTargetReset() {

@@ -11,6 +11,7 @@
 #include "midi/MidiSystem.h"
 #include "midi/TransferWindows.h"
 #include "ui/EditorHost.h"
+#include "ui/Wiring.h"
 
 namespace lz9 {
 
@@ -34,7 +35,6 @@ namespace {
 
 // Maps the popup's selected row to the device number listed there at start.
 void ChoosePort(QComboBox* popup, const int64_t (&table)[101], int64_t& id) {
-  if (popup == nullptr) return;
   const int row = popup->currentIndex();
   if (row < 0 || row > 100) return;
   id = table[row];
@@ -59,13 +59,13 @@ QString LoadQuestion(bool changed) {
   return lines.join(QLatin1Char('\n'));
 }
 
-MidiCommands::MidiCommands(EditorHost& w, MidiSystem& midi) : w_(w), midi_(midi) {
-  BindPopup("ChooseMidiIn_PopMenu_Change", &MidiCommands::ChooseMidiIn_PopMenu_Change);
-  BindPopup("ChooseMidiOut_PopMenu_Change", &MidiCommands::ChooseMidiOut_PopMenu_Change);
-}
-
-void MidiCommands::BindPopup(const char* handler, void (MidiCommands::*change)()) {
-  w_.SetHandler(handler, PageHandler([this, change](const ControlEvent&) { (this->*change)(); }));
+MidiCommands::MidiCommands(EditorHost& w, MidiSystem& midi)
+    : w_(w),
+      midi_(midi),
+      c_{Require<QComboBox>(w, "ChooseMidiIn_PopMenu"),
+         Require<QComboBox>(w, "ChooseMidiOut_PopMenu")} {
+  OnActivated(c_.ChooseMidiIn_PopMenu, [this] { ChooseMidiIn_PopMenu_Change(); });
+  OnActivated(c_.ChooseMidiOut_PopMenu, [this] { ChooseMidiOut_PopMenu_Change(); });
 }
 
 MidiCommands::~MidiCommands() {
@@ -79,17 +79,14 @@ MidiCommands::~MidiCommands() {
 }
 
 void MidiCommands::ChooseMidiIn_PopMenu_Change() {
-  ChoosePort(w_.ComboBox("ChooseMidiIn_PopMenu"), w_.State().MidiInCnt, w_.State().MidiInID);
+  ChoosePort(c_.ChooseMidiIn_PopMenu, w_.State().MidiInCnt, w_.State().MidiInID);
 }
 
 void MidiCommands::ChooseMidiOut_PopMenu_Change() {
-  ChoosePort(w_.ComboBox("ChooseMidiOut_PopMenu"), w_.State().MidiOutCnt, w_.State().MidiOutID);
+  ChoosePort(c_.ChooseMidiOut_PopMenu, w_.State().MidiOutCnt, w_.State().MidiOutID);
 }
 
-bool MidiCommands::OutputChosen() const {
-  const QComboBox* p = w_.ComboBox("ChooseMidiOut_PopMenu");
-  return p != nullptr && p->currentIndex() >= 0;
-}
+bool MidiCommands::OutputChosen() const { return c_.ChooseMidiOut_PopMenu->currentIndex() >= 0; }
 
 bool MidiCommands::RefusedWithoutOutput() {
   if (OutputChosen()) return false;
@@ -97,10 +94,7 @@ bool MidiCommands::RefusedWithoutOutput() {
   return true;
 }
 
-bool MidiCommands::InputChosen() const {
-  const QComboBox* p = w_.ComboBox("ChooseMidiIn_PopMenu");
-  return p != nullptr && p->currentIndex() >= 0;
-}
+bool MidiCommands::InputChosen() const { return c_.ChooseMidiIn_PopMenu->currentIndex() >= 0; }
 
 void MidiCommands::Start(TransferWindow* window) {
   active_ = window;

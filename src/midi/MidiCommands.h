@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
+
 namespace lz9 {
 
 class EditorHost;
@@ -14,6 +16,12 @@ class FirmwareWindow;
 class MidiStream;
 class MidiSystem;
 
+// The MIDI port popups, resolved once from the built window.
+struct MidiPortControls {
+  QComboBox* ChooseMidiIn_PopMenu = nullptr;
+  QComboBox* ChooseMidiOut_PopMenu = nullptr;
+};
+
 // The MIDI port popups and the three transfers: dump, load, firmware update.
 // One transfer runs at a time: while its window is open the transfer commands
 // bring it to the front and start nothing.
@@ -21,6 +29,7 @@ class MidiCommands {
  public:
   MidiCommands(EditorHost& w, MidiSystem& midi);
   ~MidiCommands();
+  const MidiPortControls& Controls() const { return c_; }
   // Menu actions; each returns true when it ran to its end.
   bool DataDump_Action();
   bool DataLoad_Action();
@@ -47,7 +56,6 @@ class MidiCommands {
  private:
   // Runs a menu command's body unless a transfer is open.
   bool Command(const std::function<void()>& body);
-  void BindPopup(const char* handler, void (MidiCommands::*change)());
   // The output stream of a transfer, or nullptr after telling the user why.
   std::unique_ptr<MidiStream> OpenOutputStream();
   // The message after a failed open: the call, its error and that nothing was sent.
@@ -60,6 +68,7 @@ class MidiCommands {
 
   EditorHost& w_;
   MidiSystem& midi_;
+  MidiPortControls c_;
   TransferWindow* active_ = nullptr;
 };
 

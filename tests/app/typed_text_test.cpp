@@ -60,12 +60,7 @@ class TypedText : public ::testing::Test {
 
   void ChoosePorts() {
     for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
-      QComboBox* p = t.w->ComboBox(popup);
-      {
-        const QSignalBlocker block(p);
-        p->setCurrentIndex(0);
-      }
-      t.w->Raise(std::string(popup) + "_Change", ControlEvent{});
+      ChoosePopupRow(Find<QComboBox>(*t.w, popup), 0);
     }
   }
 

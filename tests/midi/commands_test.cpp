@@ -50,16 +50,9 @@ struct MidiWindow : testing::Test {
   QComboBox* In() { return w->ComboBox("ChooseMidiIn_PopMenu"); }
   QComboBox* Out() { return w->ComboBox("ChooseMidiOut_PopMenu"); }
   bool TabEnabled() { return w->TabPanel("TabPanel1")->isEnabled(); }
-  void Choose(QComboBox* popup, int row, const char* handler) {
-    {
-      QSignalBlocker b(popup);
-      popup->setCurrentIndex(row);
-    }
-    w->Raise(handler, ControlEvent{});
-  }
   void ChooseBoth() {
-    Choose(In(), 1, "ChooseMidiIn_PopMenu_Change");    // Both C, device 2
-    Choose(Out(), 2, "ChooseMidiOut_PopMenu_Change");  // Both E, device 4
+    ChoosePopupRow(In(), 1);   // Both C, device 2
+    ChoosePopupRow(Out(), 2);  // Both E, device 4
   }
   Bytes Serialised() {
     MakeOutputFile(*m);
@@ -84,7 +77,7 @@ TEST_F(MidiWindow, PopupsMapRowsToDeviceNumbersAndLock) {
   ASSERT_EQ(In()->count(), 3);
   ASSERT_EQ(Out()->count(), 3);
   // No selection: nothing changes and the popup stays enabled.
-  w->Raise("ChooseMidiIn_PopMenu_Change", ControlEvent{});
+  Cmd().ChooseMidiIn_PopMenu_Change();
   EXPECT_EQ(m->MidiInID, 0);
   EXPECT_TRUE(In()->isEnabled());
   struct {
@@ -93,8 +86,7 @@ TEST_F(MidiWindow, PopupsMapRowsToDeviceNumbersAndLock) {
     int64_t device;
   } cases[] = {{true, 2, 4}, {false, 1, 2}};
   for (const auto& c : cases) {
-    Choose(c.input ? In() : Out(), c.row,
-           c.input ? "ChooseMidiIn_PopMenu_Change" : "ChooseMidiOut_PopMenu_Change");
+    ChoosePopupRow(c.input ? In() : Out(), c.row);
     EXPECT_EQ(c.input ? m->MidiInID : m->MidiOutID, c.device);
     EXPECT_FALSE((c.input ? In() : Out())->isEnabled());
   }
@@ -127,8 +119,8 @@ TEST_F(MidiWindow, RefusalsStartNothing) {
     SetUp();
     m->SysExBuffer[1][1] ^= 1;  // an edit: a LOAD recomputes ChangeCheck before any refusal
     m->ChangeCheck = 0;
-    if (c.in) Choose(In(), 0, "ChooseMidiIn_PopMenu_Change");
-    if (c.out) Choose(Out(), 0, "ChooseMidiOut_PopMenu_Change");
+    if (c.in) ChoosePopupRow(In(), 0);
+    if (c.out) ChoosePopupRow(Out(), 0);
     midi.openInputResult = c.openIn;
     midi.openOutputResult = c.openOut;
     dialogs.shown.clear();

@@ -52,6 +52,15 @@ inline void EnterSelectorText(const QWidget& window, const std::string& box, con
   commit->Raise();
 }
 
+// The user picks row `row` of a popup menu.
+inline void ChoosePopupRow(QComboBox* popup, int row) {
+  {
+    const QSignalBlocker block(popup);
+    popup->setCurrentIndex(row);
+  }
+  emit popup->activated(row);
+}
+
 // The menu item of that name in the window's menu bar; nullptr when none.
 inline QAction* MenuItem(const MainWindow& w, const char* item) {
   return w.MenuBar() ? w.MenuBar()->findChild<QAction*>(QString::fromUtf8(item)) : nullptr;
