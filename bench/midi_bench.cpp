@@ -35,13 +35,13 @@ struct Rig {
   Rig() {
     midi.devices = {lz9::MidiDeviceInfo{"Sim", true, true}};
     w = std::make_unique<lz9::MainWindow>(*m, dialogs, midi);
-    for (const char* name : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
-      QComboBox* p = w->ComboBox(name);
+    for (QComboBox* p :
+         {w->Midi().Controls().ChooseMidiIn_PopMenu, w->Midi().Controls().ChooseMidiOut_PopMenu}) {
       {
         QSignalBlocker b(p);
         p->setCurrentIndex(0);
       }
-      w->Raise(std::string(name) + "_Change", lz9::ControlEvent{});
+      emit p->activated(0);  // the user's pick
     }
   }
   // Runs the event loop until the transfer window has gone.

@@ -24,9 +24,9 @@ const QString kCannotWrite = QStringLiteral("The file could not be written.");
 }  // namespace
 
 bool MainWindow::MayDiscardImage() {
-  SysExChange(state);
-  if (state.ChangeCheck == 0 && state.SysExType == 0) return true;
-  switch (dialogs.YesNoCancel(kSaveQuestion)) {
+  SysExChange(state_);
+  if (state_.ChangeCheck == 0 && state_.SysExType == 0) return true;
+  switch (dialogs_.YesNoCancel(kSaveQuestion)) {
     case Answer::Yes:
       // Keeping the edits was asked for: without a written file nothing may be lost.
       return MenuSaveAs();
@@ -48,40 +48,40 @@ void MainWindow::ReplaceImage(void (MainWindow::*command)()) {
 }
 
 void MainWindow::MenuNew() {
-  InitialLoad(state);
+  InitialLoad(state_);
   InstallImage(0);
 }
 
 void MainWindow::MenuOpen() {
-  const auto path = dialogs.OpenFile(kSyxFilter);
-  state.ErrorCheck = 0;
+  const auto path = dialogs_.OpenFile(kSyxFilter);
+  state_.ErrorCheck = 0;
   if (!path || !QFileInfo::exists(*path)) return;
   // Only a regular file of the image's size is read; a larger one is refused unread.
   std::vector<uint8_t> bytes;
   switch (ReadRegularFile(QFile::encodeName(*path).toStdString(), kFileBytes, &bytes)) {
     case FileReadResult::Unreadable:
-      dialogs.Message(kCannotRead);
+      dialogs_.Message(kCannotRead);
       return;
     case FileReadResult::TooLarge:
-      state.ErrorCheck = 1;
+      state_.ErrorCheck = 1;
       break;
     case FileReadResult::Ok:
-      if (bytes.size() != static_cast<size_t>(kFileBytes)) state.ErrorCheck = 1;
+      if (bytes.size() != static_cast<size_t>(kFileBytes)) state_.ErrorCheck = 1;
       break;
   }
-  if (state.ErrorCheck == 1) {
-    dialogs.Message(kInvalidData);
+  if (state_.ErrorCheck == 1) {
+    dialogs_.Message(kInvalidData);
     return;
   }
   InstallStream(bytes.data(), 0);
 }
 
 bool MainWindow::InstallStream(const uint8_t* stream, int sysExType) {
-  std::copy_n(stream, kFileBytes, state.InBuffer.begin());
-  state.ErrorCheck = 0;
-  CheckInput(state);
-  if (state.ErrorCheck == 1) {
-    dialogs.Message(kInvalidData);
+  std::copy_n(stream, kFileBytes, state_.InBuffer.begin());
+  state_.ErrorCheck = 0;
+  CheckInput(state_);
+  if (state_.ErrorCheck == 1) {
+    dialogs_.Message(kInvalidData);
     return false;
   }
   InstallImage(sysExType);
@@ -89,18 +89,18 @@ bool MainWindow::InstallStream(const uint8_t* stream, int sysExType) {
 }
 
 bool MainWindow::MenuSaveAs() {
-  MakeOutputFile(state);
-  const auto path = dialogs.SaveFile(kSyxFilter, QString::fromLatin1(kSyxExtension));
+  MakeOutputFile(state_);
+  const auto path = dialogs_.SaveFile(kSyxFilter, QString::fromLatin1(kSyxExtension));
   if (!path) return false;
   // Written whole or not at all: a failed write leaves the old file as it was.
   QSaveFile file(*path);
-  const bool written =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(reinterpret_cast<const char*>(state.OutBuffer.data()), kFileBytes) == kFileBytes &&
-      file.commit();
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(reinterpret_cast<const char*>(state_.OutBuffer.data()),
+                                  kFileBytes) == kFileBytes &&
+                       file.commit();
   if (!written) {
     file.cancelWriting();
-    dialogs.Message(kCannotWrite);
+    dialogs_.Message(kCannotWrite);
   }
   return written;
 }

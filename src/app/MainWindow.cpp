@@ -35,7 +35,7 @@
 namespace lz9 {
 
 MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidget* parent)
-    : QMainWindow(parent), state(m), dialogs(d), midi(midiSystem) {
+    : QMainWindow(parent), state_(m), dialogs_(d), midi_(midiSystem) {
   Layout();
   CreateControls();
   shell_ = {Require<QTabWidget>(*this, "TabPanel1"), Require<Canvas>(*this, "Canvas1"),
@@ -45,12 +45,11 @@ MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidg
   loopOrder_ = std::make_unique<LoopOrderPage>(*this);
   global_ = std::make_unique<GlobalPage>(*this);
   songSet_ = std::make_unique<SongSetPage>(*this);
-  midiCommands_ = std::make_unique<MidiCommands>(*this, midi);
+  midiCommands_ = std::make_unique<MidiCommands>(*this, midi_);
   connect(global_.get(), &GlobalPage::StereoSettingsChanged, this,
           [this](bool linesChanged) { loopOrder_->StereoSettingsChanged(linesChanged); });
   connect(preset_.get(), &PresetPage::PresetSelected, this,
           [this] { loopOrder_->RedisplayFromImage(); });
-  BindRowEvents(*this, ControlTable());
   ConnectMenus();
   Event_Open();
 }
@@ -149,15 +148,15 @@ void MainWindow::Event_Open() {
   CreateListRows();
   ListMidiDevices();
   InitialComboBox();
-  InitialLoad(state);
+  InitialLoad(state_);
   InstallImage(0);
 }
 
 void MainWindow::InstallImage(int sysExType) {
-  ArrangeData(state);
+  ArrangeData(state_);
   InitialDisplay();
   CopyTargetReset();
-  state.SysExType = sysExType;
+  state_.SysExType = sysExType;
 }
 
 void MainWindow::SetShellPictures() {
@@ -182,7 +181,7 @@ void MainWindow::CreateListRows() {
 }
 
 void MainWindow::ListMidiDevices() {
-  const MidiDeviceRows rows = ListMidiDeviceRows(midi, state);
+  const MidiDeviceRows rows = ListMidiDeviceRows(midi_, state_);
   auto fill = [](QComboBox* popup, const std::vector<std::string>& names) {
     const QSignalBlocker block(popup);
     for (const auto& name : names) popup->addItem(QString::fromStdString(name));
@@ -196,9 +195,9 @@ void MainWindow::CopyTargetReset() {
   SelectItem(preset_->Controls().PresetCopy_CmbBox, 0);
   SelectItem(songSet_->Controls().SongCopy_CmbBox, 0);
   SelectItem(songSet_->Controls().SetCopy_CmbBox, 0);
-  state.PresetCopy = 0;
-  state.SongCopy = 0;
-  state.SetCopy = 0;
+  state_.PresetCopy = 0;
+  state_.SongCopy = 0;
+  state_.SetCopy = 0;
 }
 
 InfoWindow* MainWindow::OpenInfo() const { return info_.data(); }
@@ -268,25 +267,6 @@ void MainWindow::AddControl(const std::string& name, QWidget* control) {
 QWidget* MainWindow::ControlByName(const std::string& name) const {
   auto it = controls_.find(name);
   return it == controls_.end() ? nullptr : it->second;
-}
-
-bool MainWindow::Raise(const std::string& handler, const ControlEvent& event) {
-  auto it = handlers_.find(handler);
-  if (it == handlers_.end() || !it->second) return false;
-  // A failure goes on to the event's delivery (the factory's binding), which reports it.
-  return it->second(event);
-}
-
-std::vector<std::string> MainWindow::HandlerNames() const {
-  std::vector<std::string> names;
-  names.reserve(handlers_.size());
-  for (const auto& [name, handler] : handlers_) names.push_back(name);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-void MainWindow::SetHandler(const std::string& name, Handler handler) {
-  handlers_[name] = std::move(handler);
 }
 
 void MainWindow::LockTabPanel(const void* owner) {

@@ -1,5 +1,5 @@
-// The main window: it holds every control by name, routes each control event
-// to the handler of that name, and owns the pages that install those handlers.
+// The main window: it builds the controls from the control table, owns the pages that connect
+// to them, and runs the menu commands.
 #pragma once
 
 #include <QMainWindow>
@@ -17,6 +17,8 @@
 #include "ui/EditorHost.h"
 
 class QAction;
+class QTabWidget;
+class Canvas;
 class QCloseEvent;
 
 namespace lz9 {
@@ -37,65 +39,23 @@ class MainWindow : public QMainWindow, public EditorHost {
   MainWindow(EditorState& m, Dialogs& dialogs, MidiSystem& midi, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  EditorState& state;
-  Dialogs& dialogs;
-  MidiSystem& midi;
-  // ControlHost
-  QWidget* ContentArea() override { return content_; }
-  void AddControl(const std::string& name, QWidget* control) override;
-  QWidget* ControlByName(const std::string& name) const override;
-  bool Raise(const std::string& handler, const ControlEvent& event) override;
-
-  // EditorHost
-  EditorState& State() override { return state; }
-  Dialogs& Dialog() override { return dialogs; }
-  void SetHandler(const std::string& name, Handler handler) override;
-  void InitialDisplay() override;
-  void InstallImage(int sysExType) override;
-  bool InstallStream(const uint8_t* stream, int sysExType) override;
-  void LockTabPanel(const void* owner) override;
-  void UnlockTabPanel(const void* owner) override;
-  void TakeTypedText() override;
-
-  bool Handles(const std::string& name) const override { return handlers_.count(name) != 0; }
-  // The names of every installed handler, sorted.
-  std::vector<std::string> HandlerNames() const;
-
-  // The pages.
+  // The pages and the MIDI commands.
   PresetPage& Preset() { return *preset_; }
   LoopOrderPage& LoopOrder() { return *loopOrder_; }
   GlobalPage& Global() { return *global_; }
   SongSetPage& SongSet() { return *songSet_; }
   MidiCommands& Midi() { return *midiCommands_; }
 
-  // Window construction steps.
-  void Layout();
-  void CreateControls();
-  // Connects the menu items to their commands.
-  void ConnectMenus();
-  void Event_Open();
-
-  // Steps of the open sequence, in the order Event_Open runs them.
-  void SetShellPictures();
-  void CreateListRows();
-  void ListMidiDevices();
-  void InitialComboBox();
-  // The copy selectors back on item 0 and the copy targets 0.
-  void CopyTargetReset();
-
   MainMenuBar* MenuBar() const { return menuBar_; }
-
-  void MenuNew();
-  void MenuOpen();
-  // True when the file was written; false when cancelled or failed (a failure
-  // has been reported).
-  bool MenuSaveAs();
-  // The unsaved-change question before the image is thrown away: true when the
-  // caller may go on (nothing to lose, No, or Yes and the save succeeded).
-  bool MayDiscardImage();
-
   // The open INFO window, or nullptr.
   InfoWindow* OpenInfo() const;
+
+  // The full redisplay: every page redrawn from the image.
+  void InitialDisplay();
+
+  // ControlHost: the built controls, each found by its name once.
+  QWidget* ContentArea() override { return content_; }
+  QWidget* ControlByName(const std::string& name) const override;
 
  signals:
   // The window agreed to close: the program is to end.
@@ -115,7 +75,45 @@ class MainWindow : public QMainWindow, public EditorHost {
   void HelpInfo_Action();
 
  private:
+  // ControlHost
+  void AddControl(const std::string& name, QWidget* control) override;
+
+  // EditorHost
+  EditorState& State() override { return state_; }
+  Dialogs& Dialog() override { return dialogs_; }
+  bool InstallStream(const uint8_t* stream, int sysExType) override;
+  void LockTabPanel(const void* owner) override;
+  void UnlockTabPanel(const void* owner) override;
+  void TakeTypedText() override;
+
+  // Window construction steps.
+  void Layout();
+  void CreateControls();
   void CreateControlsStep(int step);  // CreateControls0 .. CreateControls15
+  void ConnectMenus();
+  void Event_Open();
+
+  // Steps of the open sequence, in the order Event_Open runs them.
+  void SetShellPictures();
+  void CreateListRows();
+  void ListMidiDevices();
+  void InitialComboBox();
+
+  // A new image in FileBufferTest becomes the image and the baseline, is shown, the copy
+  // targets go back to 0 and SysExType takes `sysExType`.
+  void InstallImage(int sysExType);
+  // The copy selectors back on item 0 and the copy targets 0.
+  void CopyTargetReset();
+
+  // File commands.
+  void MenuNew();
+  void MenuOpen();
+  // True when the file was written; false when cancelled or failed (a failure
+  // has been reported).
+  bool MenuSaveAs();
+  // The unsaved-change question before the image is thrown away: true when the
+  // caller may go on (nothing to lose, No, or Yes and the save succeeded).
+  bool MayDiscardImage();
   // New and Open: the unsaved-change question, then the command that replaces the image.
   void ReplaceImage(void (MainWindow::*command)());
   void OpenInfoWindow();
@@ -127,10 +125,12 @@ class MainWindow : public QMainWindow, public EditorHost {
     Canvas* Canvas2 = nullptr;
   };
 
+  EditorState& state_;
+  Dialogs& dialogs_;
+  MidiSystem& midi_;
   QWidget* content_ = nullptr;
   ShellControls shell_;
   std::unordered_map<std::string, QWidget*> controls_;
-  std::unordered_map<std::string, Handler> handlers_;
   std::set<const void*> tabLocks_;
   MainMenuBar* menuBar_ = nullptr;
   QPointer<InfoWindow> info_;

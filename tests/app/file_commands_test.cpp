@@ -28,8 +28,8 @@ class FileCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    ASSERT_NE(t.w->ListBox("List_Preset"), nullptr);
-    ASSERT_NE(t.w->ComboBox("SongCopy_CmbBox"), nullptr);
+    ASSERT_NE(Find<QListWidget>(*t.w, "List_Preset"), nullptr);
+    ASSERT_NE(Find<QComboBox>(*t.w, "SongCopy_CmbBox"), nullptr);
   }
 
   QString Path(const char* name) const { return dir.filePath(name); }
@@ -121,8 +121,8 @@ TEST_P(NewOpenFlow, AsksSavesAndRunsAsAnswered) {
   const QString opened = open ? WriteMarkedFile("in.syx", 'Z') : QString();
   if (c.edited) Edit();
   if (c.fromDevice) t.m->SysExType = 1;
-  t.w->ListBox("List_Preset")->setCurrentRow(3);
-  t.w->ComboBox("SongCopy_CmbBox")->setCurrentIndex(4);
+  Find<QListWidget>(*t.w, "List_Preset")->setCurrentRow(3);
+  Find<QComboBox>(*t.w, "SongCopy_CmbBox")->setCurrentIndex(4);
   t.m->SongCopy = 4;
   const ImageRows before = t.m->SysExBuffer;
   MakeOutputFile(*t.m);
@@ -152,13 +152,13 @@ TEST_P(NewOpenFlow, AsksSavesAndRunsAsAnswered) {
     }
     EXPECT_TRUE(t.m->SysExBuffer == t.m->SysExBufferOld);
     EXPECT_EQ(t.m->SysExType, 0);
-    EXPECT_EQ(t.w->ListBox("List_Preset")->currentRow(), 0);
-    EXPECT_EQ(t.w->ComboBox("SongCopy_CmbBox")->currentIndex(), 0);
+    EXPECT_EQ(Find<QListWidget>(*t.w, "List_Preset")->currentRow(), 0);
+    EXPECT_EQ(Find<QComboBox>(*t.w, "SongCopy_CmbBox")->currentIndex(), 0);
     EXPECT_EQ(t.m->SongCopy, 0);
   } else {
     EXPECT_TRUE(t.m->SysExBuffer == before);
     EXPECT_EQ(t.m->SysExType, c.fromDevice ? 1 : 0);
-    EXPECT_EQ(t.w->ListBox("List_Preset")->currentRow(), 3);
+    EXPECT_EQ(Find<QListWidget>(*t.w, "List_Preset")->currentRow(), 3);
     EXPECT_EQ(t.m->SongCopy, 4);
   }
 }
@@ -230,7 +230,7 @@ TEST_F(FileCommands, OpenRefusesBadFilesAndChangesNothing) {
     }
     Edit();
     t.m->SysExType = 0;
-    t.w->ComboBox("SongCopy_CmbBox")->setCurrentIndex(4);
+    Find<QComboBox>(*t.w, "SongCopy_CmbBox")->setCurrentIndex(4);
     t.m->SongCopy = 4;
     const ImageRows image = t.m->SysExBuffer;
     const ImageRows baseline = t.m->SysExBufferOld;
@@ -243,7 +243,7 @@ TEST_F(FileCommands, OpenRefusesBadFilesAndChangesNothing) {
     EXPECT_TRUE(t.m->SysExBuffer == image);
     EXPECT_TRUE(t.m->SysExBufferOld == baseline);
     EXPECT_EQ(t.m->SongCopy, 4);
-    EXPECT_EQ(t.w->ComboBox("SongCopy_CmbBox")->currentIndex(), 4);
+    EXPECT_EQ(Find<QComboBox>(*t.w, "SongCopy_CmbBox")->currentIndex(), 4);
   }
 }
 
@@ -301,8 +301,8 @@ TEST(FileCommandsDuringLoad, NewAndOpenDoNothingWhileALoadRuns) {
   midi.answerRequests = false;  // a silent device: the load keeps running
   MainWindow w(*m, dialogs, midi);
   for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
-    ASSERT_NE(w.ComboBox(popup), nullptr);
-    w.ComboBox(popup)->setCurrentIndex(0);
+    ASSERT_NE(Find<QComboBox>(w, popup), nullptr);
+    Find<QComboBox>(w, popup)->setCurrentIndex(0);
   }
   w.Midi().ChooseMidiIn_PopMenu_Change();
   w.Midi().ChooseMidiOut_PopMenu_Change();

@@ -183,7 +183,7 @@ TEST_F(WindowItemLists, EverySelectorShowsItsListExactly) {
   EXPECT_EQ(selectors.size(), 14u + 56u + 112u + 19u);
   for (const SelectorCase& c : selectors) {
     SCOPED_TRACE(c.name);
-    QComboBox* box = t_->w->ComboBox(c.name);
+    QComboBox* box = Find<QComboBox>(*t_->w, c.name);
     ASSERT_NE(box, nullptr);
     const QStringList expected = ItemListTexts(c.list);
     ASSERT_EQ(box->count(), expected.size());
@@ -196,9 +196,9 @@ TEST_F(WindowItemLists, EverySelectorShowsItsListExactly) {
 }
 
 TEST_F(WindowItemLists, SelectorsWithOneListShareOneReadOnlyModel) {
-  QComboBox* a = t_->w->ComboBox("Pc1Msb_CmbBox");
-  QComboBox* b = t_->w->ComboBox("CcMTVOff_CmbBox");
-  QComboBox* c = t_->w->ComboBox("CcXpdlVOff_CmbBox");
+  QComboBox* a = Find<QComboBox>(*t_->w, "Pc1Msb_CmbBox");
+  QComboBox* b = Find<QComboBox>(*t_->w, "CcMTVOff_CmbBox");
+  QComboBox* c = Find<QComboBox>(*t_->w, "CcXpdlVOff_CmbBox");
   ASSERT_TRUE(a && b && c);
   EXPECT_EQ(a->model(), b->model());
   EXPECT_NE(a->model(), c->model());
@@ -208,14 +208,14 @@ TEST_F(WindowItemLists, SelectorsWithOneListShareOneReadOnlyModel) {
 }
 
 TEST_F(WindowItemLists, TypedTextThatIsNoItemAddsNothing) {
-  QComboBox* box = t_->w->ComboBox("UtilXpdlRate_CmbBox");
+  QComboBox* box = Find<QComboBox>(*t_->w, "UtilXpdlRate_CmbBox");
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(box->isEditable());
   const int before = box->count();
   box->lineEdit()->setText("7");
   QTest::keyClick(box->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(box->count(), before);
-  EXPECT_EQ(t_->w->ComboBox("UtilFs1_CmbBox")->count(), 3);
+  EXPECT_EQ(Find<QComboBox>(*t_->w, "UtilFs1_CmbBox")->count(), 3);
 }
 
 }  // namespace

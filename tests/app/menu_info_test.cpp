@@ -133,7 +133,7 @@ TEST(Menus, ExitAsksBeforeLosingEdits) {
 
 TEST(Info, OneWindowWhilePagesAreLocked) {
   TestWindow t;
-  QTabWidget* tabs = t.w->TabPanel("TabPanel1");
+  QTabWidget* tabs = Find<QTabWidget>(*t.w, "TabPanel1");
   ASSERT_NE(tabs, nullptr);
   Trigger(*t.w, "HelpInfo");
   Trigger(*t.w, "HelpInfo");
@@ -170,15 +170,16 @@ TEST(Info, OneWindowWhilePagesAreLocked) {
 
 TEST(Info, PagesStayLockedWhileAnotherWindowHoldsThem) {
   TestWindow t;
-  QTabWidget* tabs = t.w->TabPanel("TabPanel1");
+  QTabWidget* tabs = Find<QTabWidget>(*t.w, "TabPanel1");
   ASSERT_NE(tabs, nullptr);
   const int transfer = 0;
-  t.w->LockTabPanel(&transfer);
+  EditorHost& host = *t.w;  // as a transfer window reaches it
+  host.LockTabPanel(&transfer);
   Trigger(*t.w, "HelpInfo");
   t.w->OpenInfo()->close();
   EXPECT_FALSE(tabs->isEnabled());
   Trigger(*t.w, "HelpInfo");
-  t.w->UnlockTabPanel(&transfer);
+  host.UnlockTabPanel(&transfer);
   EXPECT_FALSE(tabs->isEnabled());
   t.w->OpenInfo()->close();
   EXPECT_TRUE(tabs->isEnabled());

@@ -132,8 +132,8 @@ TEST(MidiPopups, FilledAtStartWithNothingChosen) {
   FakeMidiSystem midi;
   midi.devices = {Dev("Out A", false, true), Dev("In B", true, false), Dev("Both C", true, true)};
   PopupWindow t(midi);
-  QComboBox* in = t.w->ComboBox("ChooseMidiIn_PopMenu");
-  QComboBox* out = t.w->ComboBox("ChooseMidiOut_PopMenu");
+  QComboBox* in = Find<QComboBox>(*t.w, "ChooseMidiIn_PopMenu");
+  QComboBox* out = Find<QComboBox>(*t.w, "ChooseMidiOut_PopMenu");
   ASSERT_TRUE(in && out);
   ASSERT_EQ(in->count(), 2);
   EXPECT_EQ(in->itemText(0), "In B");
@@ -148,7 +148,8 @@ TEST(MidiPopups, FilledAtStartWithNothingChosen) {
   EXPECT_EQ(t.m->MidiInID, 0);
 
   // A whole-image change leaves the device choice alone.
-  t.w->MenuNew();
+  t.dialogs.yesNoCancel = {Answer::No};
+  Trigger(*t.w, "FileNew");
   EXPECT_EQ(in->count(), 2);
   EXPECT_EQ(in->currentIndex(), -1);
 }
@@ -156,9 +157,9 @@ TEST(MidiPopups, FilledAtStartWithNothingChosen) {
 TEST(MidiPopups, BrokenMidiLayerStillStarts) {
   ThrowingMidi midi;
   PopupWindow t(midi);
-  ASSERT_NE(t.w->ComboBox("ChooseMidiIn_PopMenu"), nullptr);
-  EXPECT_EQ(t.w->ComboBox("ChooseMidiIn_PopMenu")->count(), 0);
-  EXPECT_EQ(t.w->ComboBox("ChooseMidiOut_PopMenu")->count(), 0);
+  ASSERT_NE(Find<QComboBox>(*t.w, "ChooseMidiIn_PopMenu"), nullptr);
+  EXPECT_EQ(Find<QComboBox>(*t.w, "ChooseMidiIn_PopMenu")->count(), 0);
+  EXPECT_EQ(Find<QComboBox>(*t.w, "ChooseMidiOut_PopMenu")->count(), 0);
   EXPECT_TRUE(t.m->SysExBuffer == t.m->SysExBufferOld);  // the rest of the start still ran
 }
 

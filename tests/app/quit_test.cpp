@@ -56,7 +56,7 @@ TEST_P(QuitDuringTransfer, CancelsAsksAndQuits) {
     t.w = std::make_unique<MainWindow>(*t.m, t.dialogs, t.midi);
     InstallQuitHandling(*qApp, *t.w);
     for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
-      t.w->ComboBox(popup)->setCurrentIndex(0);
+      Find<QComboBox>(*t.w, popup)->setCurrentIndex(0);
     }
     t.w->Midi().ChooseMidiIn_PopMenu_Change();
     t.w->Midi().ChooseMidiOut_PopMenu_Change();

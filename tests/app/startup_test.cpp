@@ -26,7 +26,7 @@ const RowCount kRows[] = {{"List_Preset", 361},  {"List_AvPreset", 360}, {"List_
 
 void ExpectRowCounts(MainWindow& w) {
   for (const RowCount& c : kRows) {
-    QListWidget* list = w.ListBox(c.list);
+    QListWidget* list = Find<QListWidget>(w, c.list);
     ASSERT_NE(list, nullptr) << c.list;
     EXPECT_EQ(list->count(), c.rows) << c.list;
   }
@@ -39,40 +39,40 @@ TEST(Startup, WorkingStateAfterOpen) {
   if (HasFatalFailure()) return;
   for (const char* list :
        {"List_Preset", "List_Song", "List_Set", "List_PresetInSong", "List_SongInSet"}) {
-    EXPECT_EQ(w.ListBox(list)->currentRow(), 0) << list;
+    EXPECT_EQ(Find<QListWidget>(w, list)->currentRow(), 0) << list;
   }
-  ASSERT_NE(w.TabPanel("TabPanel1"), nullptr);
-  ASSERT_NE(w.TabPanel("TabPanel2"), nullptr);
-  EXPECT_EQ(w.TabPanel("TabPanel1")->currentIndex(), 0);
-  EXPECT_EQ(w.TabPanel("TabPanel2")->currentIndex(), 0);
-  EXPECT_TRUE(w.TabPanel("TabPanel1")->isEnabled());
+  ASSERT_NE(Find<QTabWidget>(w, "TabPanel1"), nullptr);
+  ASSERT_NE(Find<QTabWidget>(w, "TabPanel2"), nullptr);
+  EXPECT_EQ(Find<QTabWidget>(w, "TabPanel1")->currentIndex(), 0);
+  EXPECT_EQ(Find<QTabWidget>(w, "TabPanel2")->currentIndex(), 0);
+  EXPECT_TRUE(Find<QTabWidget>(w, "TabPanel1")->isEnabled());
   for (const char* copy : {"PresetCopy_CmbBox", "SongCopy_CmbBox", "SetCopy_CmbBox"}) {
-    ASSERT_NE(w.ComboBox(copy), nullptr) << copy;
-    EXPECT_EQ(w.ComboBox(copy)->currentIndex(), 0) << copy;
+    ASSERT_NE(Find<QComboBox>(w, copy), nullptr) << copy;
+    EXPECT_EQ(Find<QComboBox>(w, copy)->currentIndex(), 0) << copy;
   }
-  EXPECT_EQ(w.ComboBox("PresetCopy_CmbBox")->currentText(), " BK01 PRST1");
-  EXPECT_EQ(w.ComboBox("SongCopy_CmbBox")->currentText(), " SONG 01");
+  EXPECT_EQ(Find<QComboBox>(w, "PresetCopy_CmbBox")->currentText(), " BK01 PRST1");
+  EXPECT_EQ(Find<QComboBox>(w, "SongCopy_CmbBox")->currentText(), " SONG 01");
   EXPECT_EQ(t.m->PresetCopy, 0);
   EXPECT_EQ(t.m->SongCopy, 0);
   EXPECT_EQ(t.m->SetCopy, 0);
   EXPECT_EQ(t.m->SysExType, 0);
   EXPECT_TRUE(t.m->SysExBuffer == t.m->SysExBufferOld);
   EXPECT_FALSE(t.m->SysExBuffer == ImageRows{});  // the default image was committed
-  ASSERT_NE(w.CanvasControl("Canvas2"), nullptr);
-  ASSERT_NE(w.CanvasControl("Canvas1"), nullptr);
-  EXPECT_EQ(w.CanvasControl("Canvas2")->pictureName(), "Editor");
-  EXPECT_EQ(w.CanvasControl("Canvas1")->pictureName(), "Guitar");
+  ASSERT_NE(Find<Canvas>(w, "Canvas2"), nullptr);
+  ASSERT_NE(Find<Canvas>(w, "Canvas1"), nullptr);
+  EXPECT_EQ(Find<Canvas>(w, "Canvas2")->pictureName(), "Editor");
+  EXPECT_EQ(Find<Canvas>(w, "Canvas1")->pictureName(), "Guitar");
   // The title fields show the first preset's and the first song's titles.
   auto title = [&](int row, int first) {
     QString text;
     for (int b = first; b < first + 16; ++b) text += QChar(t.m->SysExBuffer[row][b]);
     return text.trimmed();
   };
-  ASSERT_NE(w.TextField("TxtPresetTitle"), nullptr);
-  ASSERT_NE(w.TextField("TxtSongTitle"), nullptr);
+  ASSERT_NE(Find<QLineEdit>(w, "TxtPresetTitle"), nullptr);
+  ASSERT_NE(Find<QLineEdit>(w, "TxtSongTitle"), nullptr);
   EXPECT_FALSE(title(0, 104).isEmpty());
-  EXPECT_EQ(w.TextField("TxtPresetTitle")->text().trimmed(), title(0, 104));
-  EXPECT_EQ(w.TextField("TxtSongTitle")->text().trimmed(), title(kFirstSongRow, 48));
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtPresetTitle")->text().trimmed(), title(0, 104));
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtSongTitle")->text().trimmed(), title(kFirstSongRow, 48));
   // Nothing to lose right after start: New asks nothing.
   Trigger(w, "FileNew");
   EXPECT_TRUE(t.dialogs.shown.isEmpty());
@@ -80,35 +80,35 @@ TEST(Startup, WorkingStateAfterOpen) {
 
 TEST(Startup, NoMidiDeviceStillStarts) {
   TestWindow t;
-  ASSERT_NE(t.w->ComboBox("ChooseMidiIn_PopMenu"), nullptr);
-  EXPECT_EQ(t.w->ComboBox("ChooseMidiIn_PopMenu")->count(), 0);
-  EXPECT_EQ(t.w->ComboBox("ChooseMidiOut_PopMenu")->count(), 0);
+  ASSERT_NE(Find<QComboBox>(*t.w, "ChooseMidiIn_PopMenu"), nullptr);
+  EXPECT_EQ(Find<QComboBox>(*t.w, "ChooseMidiIn_PopMenu")->count(), 0);
+  EXPECT_EQ(Find<QComboBox>(*t.w, "ChooseMidiOut_PopMenu")->count(), 0);
   EXPECT_TRUE(t.m->SysExBuffer == t.m->SysExBufferOld);
 }
 
 TEST(Startup, WholeImageChangeResetsSelectionsNotPagesOrRows) {
   TestWindow t;
   MainWindow& w = *t.w;
-  ASSERT_NE(w.ListBox("List_Preset"), nullptr);
-  ASSERT_NE(w.TabPanel("TabPanel1"), nullptr);
-  ASSERT_NE(w.ComboBox("PresetCopy_CmbBox"), nullptr);
-  w.TabPanel("TabPanel1")->setCurrentIndex(2);
-  w.ListBox("List_Preset")->setCurrentRow(5);
-  w.ListBox("List_Song")->setCurrentRow(7);
-  w.ComboBox("PresetCopy_CmbBox")->setCurrentIndex(9);
+  ASSERT_NE(Find<QListWidget>(w, "List_Preset"), nullptr);
+  ASSERT_NE(Find<QTabWidget>(w, "TabPanel1"), nullptr);
+  ASSERT_NE(Find<QComboBox>(w, "PresetCopy_CmbBox"), nullptr);
+  Find<QTabWidget>(w, "TabPanel1")->setCurrentIndex(2);
+  Find<QListWidget>(w, "List_Preset")->setCurrentRow(5);
+  Find<QListWidget>(w, "List_Song")->setCurrentRow(7);
+  Find<QComboBox>(w, "PresetCopy_CmbBox")->setCurrentIndex(9);
   t.m->PresetCopy = 9;
   t.m->SongCopy = 3;
   w.LoopOrder().ChangeLpImg(0);  // the first loop of the main line
   ASSERT_EQ(w.LoopOrder().Model().SelectBit, 1);
   for (int run = 0; run < 3; ++run) {
-    w.MenuNew();
+    t.NewImage();
     ExpectRowCounts(w);
     if (HasFatalFailure()) return;
   }
-  EXPECT_EQ(w.TabPanel("TabPanel1")->currentIndex(), 2);
-  EXPECT_EQ(w.ListBox("List_Preset")->currentRow(), 0);
-  EXPECT_EQ(w.ListBox("List_Song")->currentRow(), 0);
-  EXPECT_EQ(w.ComboBox("PresetCopy_CmbBox")->currentIndex(), 0);
+  EXPECT_EQ(Find<QTabWidget>(w, "TabPanel1")->currentIndex(), 2);
+  EXPECT_EQ(Find<QListWidget>(w, "List_Preset")->currentRow(), 0);
+  EXPECT_EQ(Find<QListWidget>(w, "List_Song")->currentRow(), 0);
+  EXPECT_EQ(Find<QComboBox>(w, "PresetCopy_CmbBox")->currentIndex(), 0);
   EXPECT_EQ(t.m->PresetCopy, 0);
   EXPECT_EQ(t.m->SongCopy, 0);
   EXPECT_EQ(w.LoopOrder().Model().SelectBit, 0);

@@ -38,9 +38,9 @@ class TypedText : public ::testing::Test {
 
   // Shows the box's page, puts the focus in it and types `text` over its contents, no Return.
   void TypeInto(const char* name, const char* page, const char* text) {
-    QComboBox* box = t.w->ComboBox(name);
+    QComboBox* box = Find<QComboBox>(*t.w, name);
     ASSERT_NE(box, nullptr) << name;
-    QTabWidget* tabs = t.w->TabPanel("TabPanel1");
+    QTabWidget* tabs = Find<QTabWidget>(*t.w, "TabPanel1");
     for (int i = 0; i < tabs->count(); ++i) {
       if (tabs->tabText(i) == QLatin1String(page)) tabs->setCurrentIndex(i);
     }

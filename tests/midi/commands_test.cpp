@@ -47,9 +47,9 @@ struct MidiWindow : testing::Test {
     w = std::make_unique<MainWindow>(*m, dialogs, midi);
   }
   MidiCommands& Cmd() { return w->Midi(); }
-  QComboBox* In() { return w->ComboBox("ChooseMidiIn_PopMenu"); }
-  QComboBox* Out() { return w->ComboBox("ChooseMidiOut_PopMenu"); }
-  bool TabEnabled() { return w->TabPanel("TabPanel1")->isEnabled(); }
+  QComboBox* In() { return Find<QComboBox>(*w, "ChooseMidiIn_PopMenu"); }
+  QComboBox* Out() { return Find<QComboBox>(*w, "ChooseMidiOut_PopMenu"); }
+  bool TabEnabled() { return Find<QTabWidget>(*w, "TabPanel1")->isEnabled(); }
   void ChooseBoth() {
     ChoosePopupRow(In(), 1);   // Both C, device 2
     ChoosePopupRow(Out(), 2);  // Both E, device 4
@@ -223,10 +223,10 @@ TEST_F(MidiWindow, LoadCommitsRedisplaysAndMarksTheImage) {
   midi.answer = Serialised();
   m->SysExBuffer[5][40] = m->SysExBufferOld[5][40];
   m->SysExBuffer[0][104] = m->SysExBufferOld[0][104];
-  const QString lineBefore = w->ListBox("List_Preset")->item(0)->text();
+  const QString lineBefore = Find<QListWidget>(*w, "List_Preset")->item(0)->text();
   {
-    QSignalBlocker b(w->ComboBox("PresetCopy_CmbBox"));
-    w->ComboBox("PresetCopy_CmbBox")->setCurrentIndex(9);
+    QSignalBlocker b(Find<QComboBox>(*w, "PresetCopy_CmbBox"));
+    Find<QComboBox>(*w, "PresetCopy_CmbBox")->setCurrentIndex(9);
   }
   m->PresetCopy = 9;
   dialogs.yesNo = {true};
@@ -247,10 +247,10 @@ TEST_F(MidiWindow, LoadCommitsRedisplaysAndMarksTheImage) {
   EXPECT_EQ(m->SysExBuffer[5][40], 77);
   EXPECT_EQ(m->SysExBufferOld[5][40], 77);
   EXPECT_EQ(m->SysExType, 1);
-  EXPECT_NE(w->ListBox("List_Preset")->item(0)->text(), lineBefore) << "redisplayed";
-  EXPECT_TRUE(w->ListBox("List_Preset")->item(0)->text().contains('Z'));
+  EXPECT_NE(Find<QListWidget>(*w, "List_Preset")->item(0)->text(), lineBefore) << "redisplayed";
+  EXPECT_TRUE(Find<QListWidget>(*w, "List_Preset")->item(0)->text().contains('Z'));
   EXPECT_EQ(m->PresetCopy, 0);
-  EXPECT_EQ(w->ComboBox("PresetCopy_CmbBox")->currentIndex(), 0);
+  EXPECT_EQ(Find<QComboBox>(*w, "PresetCopy_CmbBox")->currentIndex(), 0);
   EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
   EXPECT_TRUE(TabEnabled());
   EXPECT_EQ(midi.closedStreams, 2);

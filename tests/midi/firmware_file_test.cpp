@@ -36,7 +36,7 @@ TEST(FirmwareFile, OnlyRegularFilesWithinTheLimitAreRead) {
   TestWindow t;
   t.midi.devices = {MidiDeviceInfo{"Out", false, true}};
   t.w = std::make_unique<MainWindow>(*t.m, t.dialogs, t.midi);
-  QComboBox* out = t.w->ComboBox("ChooseMidiOut_PopMenu");
+  QComboBox* out = Find<QComboBox>(*t.w, "ChooseMidiOut_PopMenu");
   ASSERT_NE(out, nullptr);
   out->setCurrentIndex(0);
   t.w->Midi().ChooseMidiOut_PopMenu_Change();

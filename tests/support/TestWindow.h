@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QSignalBlocker>
 #include <memory>
 #include <string>
@@ -83,6 +84,30 @@ struct TestWindow {
   std::unique_ptr<MainWindow> w;
 
   TestWindow() { w = std::make_unique<MainWindow>(*m, dialogs, midi); }
+
+  // File New, the unsaved-change question (when asked) answered No.
+  void NewImage() { AnsweringNo("FileNew"); }
+  // File Open of `path`, the unsaved-change question (when asked) answered No.
+  void OpenImage(const QString& path) {
+    dialogs.openPaths = {path};
+    AnsweringNo("FileOpen");
+    dialogs.openPaths.clear();
+  }
+  // File Save As to `path`; true when the file was written.
+  bool SaveImageAs(const QString& path) {
+    QFile::remove(path);
+    dialogs.savePaths = {path};
+    Trigger(*w, "FileSaveAs");
+    dialogs.savePaths.clear();
+    return QFile::exists(path);
+  }
+
+ private:
+  void AnsweringNo(const char* item) {
+    dialogs.yesNoCancel = {Answer::No};
+    Trigger(*w, item);
+    dialogs.yesNoCancel.clear();
+  }
 };
 
 }  // namespace lz9

@@ -22,18 +22,6 @@ const ControlRow* Find(const std::string& name) {
   return nullptr;
 }
 
-std::vector<std::string> Split(const std::string& s) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= s.size() && !s.empty()) {
-    size_t end = s.find(';', start);
-    if (end == std::string::npos) end = s.size();
-    out.push_back(s.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
 std::string TwoDigits(int n) {
   // Formatted in one step: g++ 12 at -O3 reports a false -Wrestrict for "0" + to_string(n).
   char text[16];
@@ -77,41 +65,34 @@ struct StepCase {
   int first, last;
   const char* firstName;
   const char* lastName;
-  int events;
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << "CreateControls" << c.step; }
 
 class ControlTable2Steps : public ::testing::TestWithParam<StepCase> {};
 
-TEST_P(ControlTable2Steps, StepHoldsItsControlsAndBindings) {
+TEST_P(ControlTable2Steps, StepHoldsItsControls) {
   const StepCase& c = GetParam();
   ASSERT_EQ(Rows().size(), 235u);
   const ControlRow& first = Rows()[c.first - 241];
   const ControlRow& last = Rows()[c.last - 241];
   EXPECT_STREQ(first.name, c.firstName);
   EXPECT_STREQ(last.name, c.lastName);
-  int events = 0;
-  for (int o = c.first; o <= c.last; ++o)
-    events += static_cast<int>(Split(Rows()[o - 241].events).size());
-  EXPECT_EQ(events, c.events) << "CreateControls" << c.step;
 }
 
-// Binding counts: step 8 the five middle-row tiles it holds, step 9 its fifteen tiles, step 10
-// four tiles, three buttons and fifteen selectors; later steps one binding per selector.
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ControlTable2Steps,
-    ::testing::Values(StepCase{8, 241, 270, "Order0902_PB", "Signal0701_PB", 5},
-                      StepCase{9, 271, 300, "Order0601_PB", "Order0300_PB", 15},
-                      StepCase{10, 301, 330, "Signal0300_PB", "Label64", 22},
-                      StepCase{11, 331, 360, "Label65", "Label70", 24},
-                      StepCase{12, 361, 390, "Label71", "Label76", 24},
-                      StepCase{13, 391, 420, "Label77", "CcF2Ch_CmbBox", 23},
-                      StepCase{14, 421, 450, "CcF2Num_CmbBox", "Label116", 18},
-                      StepCase{15, 451, 475, "Label115", "ChooseMidiOut_PopMenu", 12}),
-    [](const ::testing::TestParamInfo<StepCase>& info) {
-      return "CreateControls" + std::to_string(info.param.step);
-    });
+INSTANTIATE_TEST_SUITE_P(Steps, ControlTable2Steps,
+                         ::testing::Values(StepCase{8, 241, 270, "Order0902_PB", "Signal0701_PB"},
+                                           StepCase{9, 271, 300, "Order0601_PB", "Order0300_PB"},
+                                           StepCase{10, 301, 330, "Signal0300_PB", "Label64"},
+                                           StepCase{11, 331, 360, "Label65", "Label70"},
+                                           StepCase{12, 361, 390, "Label71", "Label76"},
+                                           StepCase{13, 391, 420, "Label77", "CcF2Ch_CmbBox"},
+                                           StepCase{14, 421, 450, "CcF2Num_CmbBox", "Label116"},
+                                           StepCase{15, 451, 475, "Label115",
+                                                    "ChooseMidiOut_PopMenu"}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) {
+                           return "CreateControls" + std::to_string(info.param.step);
+                         });
 
 // Creation positions the layout states outright, including every control that comes late.
 TEST(ControlTable2Order, StatedCreationPositions) {
@@ -189,24 +170,8 @@ Kind KindFromName(const std::string& n) {
   return Kind::Label;
 }
 
-TEST(ControlTable2Kinds, KindMatchesNameAndOnlyItsOwnEventIsBound) {
-  const std::map<Kind, std::string> eventOf = {{Kind::ComboBox, "TextChanged"},
-                                               {Kind::Canvas, "MouseDown"},
-                                               {Kind::PushButton, "Action"},
-                                               {Kind::PopupMenu, "Change"}};
-  for (const auto& r : Rows()) {
-    EXPECT_EQ(r.kind, KindFromName(r.name)) << r.name;
-    const auto events = Split(r.events);
-    EXPECT_LE(events.size(), 1u) << r.name;
-    for (const auto& e : events) {
-      ASSERT_TRUE(eventOf.count(r.kind)) << r.name << " kind takes no event";
-      EXPECT_EQ(e, eventOf.at(r.kind)) << r.name;
-    }
-    // Every selector, button and popup of this half is bound; canvases only in part.
-    if (r.kind == Kind::ComboBox || r.kind == Kind::PushButton || r.kind == Kind::PopupMenu) {
-      EXPECT_EQ(events.size(), 1u) << r.name;
-    }
-  }
+TEST(ControlTable2Kinds, KindMatchesName) {
+  for (const auto& r : Rows()) EXPECT_EQ(r.kind, KindFromName(r.name)) << r.name;
 }
 
 TEST(ControlTable2Kinds, ParentsAndPages) {
@@ -237,35 +202,6 @@ const char* const kLeftSources[] = {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "L
 const char* const kRightSources[] = {"OR", "B1", "B2", "B3", "C1",   "C2", "C3",
                                      "C4", "C5", "C6", "C7", "Xpdl", "MT"};
 const char* const kFields[] = {"Ch", "Num", "VOn", "VOff"};
-
-TEST(ControlTable2Bindings, HandlerNamesAreExactlyTheExpectedSet) {
-  std::set<std::string> expected;
-  for (int rr = 0; rr <= 11; ++rr)
-    for (int cc = 0; cc <= 1; ++cc)
-      expected.insert("Order" + TwoDigits(rr) + TwoDigits(cc) + "_PB_MouseDown");
-  ASSERT_EQ(expected.size(), 24u);
-  for (const char* s : kLeftSources)
-    for (const char* f : kFields)
-      expected.insert(std::string("Cc") + s + f + "_CmbBox_TextChanged");
-  for (const char* s : kRightSources)
-    for (const char* f : kFields)
-      expected.insert(std::string("Cc") + s + f + "_CmbBox_TextChanged");
-  ASSERT_EQ(expected.size(), 24u + 112u);
-  for (const char* n : {"MidiInCh_CmbBox_TextChanged", "MidiOutThru_CmbBox_TextChanged",
-                        "SpillOverBtn_Action", "RightShiftBtn_Action", "LeftShiftBtn_Action",
-                        "ChooseMidiIn_PopMenu_Change", "ChooseMidiOut_PopMenu_Change"})
-    expected.insert(n);
-
-  std::multiset<std::string> bound;
-  for (const auto& r : Rows())
-    for (const auto& e : Split(r.events)) bound.insert(std::string(r.name) + "_" + e);
-  EXPECT_EQ(bound.size(), 143u);
-  EXPECT_EQ(std::set<std::string>(bound.begin(), bound.end()), expected);
-  // MixBtn's handler belongs to the first half; no handler may be bound twice across halves.
-  for (const auto& r : ControlRows1())
-    for (const auto& e : Split(r.events))
-      EXPECT_EQ(bound.count(std::string(r.name) + "_" + e), 0u) << r.name;
-}
 
 TEST(ControlTable2Kinds, DesignPropertiesDifferOnlyWhereStated) {
   for (const auto& r : Rows()) {
@@ -331,8 +267,6 @@ TEST(ControlTable2Grid, EveryCellHasItsTileAndWireInPlace) {
       EXPECT_EQ(tile->tab, tileTab) << cell;
       EXPECT_EQ(wire->tab, tileTab + 1) << cell;
       // Only the tiles of the two lower rows take clicks; wires never do.
-      EXPECT_STREQ(tile->events, cc <= 1 ? "MouseDown" : "") << cell;
-      EXPECT_STREQ(wire->events, "") << cell;
     }
   }
   EXPECT_EQ(found, 68);
@@ -357,7 +291,6 @@ TEST(ControlTable2Grid, ButtonColumn) {
     EXPECT_EQ(r->width, 60) << c.name;
     EXPECT_EQ(r->height, 20) << c.name;
     EXPECT_EQ(r->tab, c.tab) << c.name;
-    EXPECT_STREQ(r->events, "Action") << c.name;
   }
 }
 
@@ -457,7 +390,6 @@ void CheckGlobalRow(const GlobalRow& row, const int (&lefts)[4], int labelLeft) 
     EXPECT_EQ(r->height, 23) << name;
     EXPECT_EQ(r->tab, row.tabs[f]) << name;
     EXPECT_EQ(r->order, row.orders[f]) << name;
-    EXPECT_STREQ(r->events, "TextChanged") << name;
   }
   const ControlRow* l = Find(row.label);
   ASSERT_NE(l, nullptr) << row.label;
@@ -535,7 +467,6 @@ TEST(ControlTable2GlobalMidi, MidiBand) {
     EXPECT_EQ(r->height, c.height) << c.name;
     EXPECT_EQ(r->tab, c.tab) << c.name;
     EXPECT_STREQ(r->caption, c.caption) << c.name;
-    EXPECT_STREQ(r->events, c.kind == Kind::ComboBox ? "TextChanged" : "") << c.name;
   }
 }
 
@@ -606,14 +537,13 @@ TEST(ControlTable2Window, PortChoosersAndBanner) {
     int left, top, width, height, tab;
     const char* caption;
     const char* other;
-    const char* events;
   };
   const Case cases[] = {
-      {"Label132", Kind::Label, 830, 13, 80, 20, 10, "MIDI IN", "TextAlign 2; Bold 1", ""},
-      {"Label133", Kind::Label, 830, 40, 80, 20, 11, "MIDI OUT", "TextAlign 2; Bold 1", ""},
-      {"Canvas2", Kind::Canvas, 38, 22, 250, 45, 12, "", "", ""},
-      {"ChooseMidiIn_PopMenu", Kind::PopupMenu, 920, 10, 186, 22, 13, "", "", "Change"},
-      {"ChooseMidiOut_PopMenu", Kind::PopupMenu, 920, 39, 186, 22, 14, "", "", "Change"},
+      {"Label132", Kind::Label, 830, 13, 80, 20, 10, "MIDI IN", "TextAlign 2; Bold 1"},
+      {"Label133", Kind::Label, 830, 40, 80, 20, 11, "MIDI OUT", "TextAlign 2; Bold 1"},
+      {"Canvas2", Kind::Canvas, 38, 22, 250, 45, 12, "", ""},
+      {"ChooseMidiIn_PopMenu", Kind::PopupMenu, 920, 10, 186, 22, 13, "", ""},
+      {"ChooseMidiOut_PopMenu", Kind::PopupMenu, 920, 39, 186, 22, 14, "", ""},
   };
   for (const auto& c : cases) {
     const ControlRow* r = Find(c.name);
@@ -628,7 +558,6 @@ TEST(ControlTable2Window, PortChoosersAndBanner) {
     EXPECT_EQ(r->tab, c.tab) << c.name;
     EXPECT_STREQ(r->caption, c.caption) << c.name;
     EXPECT_STREQ(r->other, c.other) << c.name;
-    EXPECT_STREQ(r->events, c.events) << c.name;
     // Everything sits inside the 1150 x 770 client area.
     EXPECT_TRUE(Inside(RectOf(*r), Rect{0, 0, 1150, 770})) << c.name;
   }
@@ -640,12 +569,11 @@ TEST(ControlTable2Window, PortChoosersAndBanner) {
 // ---------------------------------------------------------------------------------------------
 // Both halves together
 
-TEST(ControlTableWhole, HoldsAll475RowsAnd276Handlers) {
+TEST(ControlTableWhole, HoldsAll475RowsOnTheirPages) {
   ASSERT_EQ(ControlRows1().size(), 240u);
   const auto& all = ControlTable();
   ASSERT_EQ(all.size(), 475u);
-  std::set<std::string> names, handlers;
-  int bound = 0;
+  std::set<std::string> names;
   std::map<int, int> perPage;
   std::map<std::string, int> pageOf;
   for (size_t i = 0; i < all.size(); ++i) {
@@ -664,13 +592,7 @@ TEST(ControlTableWhole, HoldsAll475RowsAnd276Handlers) {
     }
     pageOf[r.name] = page;
     ++perPage[page];
-    for (const auto& e : Split(r.events)) {
-      ++bound;
-      handlers.insert(std::string(r.name) + "_" + e);
-    }
   }
-  EXPECT_EQ(bound, 276);
-  EXPECT_EQ(handlers.size(), 276u);
   EXPECT_EQ(perPage[1], 241);
   EXPECT_EQ(perPage[2], 198);
   EXPECT_EQ(perPage[3], 30);

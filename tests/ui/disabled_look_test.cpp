@@ -26,7 +26,7 @@ TEST(DisabledLook, LabelsGreyOutWithThePages) {
   TestWindow t;
   t.w->show();
   QApplication::processEvents();
-  QTabWidget* tabs = t.w->TabPanel("TabPanel1");
+  QTabWidget* tabs = Find<QTabWidget>(*t.w, "TabPanel1");
   ASSERT_NE(tabs, nullptr);
   // One label that fits its box and one the factory condenses: both paths must grey.
   struct Probe {
@@ -35,7 +35,7 @@ TEST(DisabledLook, LabelsGreyOutWithThePages) {
   } probes[] = {{"Label1", 0}, {"Label125", 2}};
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.name);
-    QLabel* label = t.w->Label(p.name);
+    QLabel* label = Find<QLabel>(*t.w, p.name);
     ASSERT_NE(label, nullptr);
     tabs->setCurrentIndex(p.page);
     tabs->setEnabled(true);
@@ -48,7 +48,7 @@ TEST(DisabledLook, LabelsGreyOutWithThePages) {
   for (const auto* rows : {&ControlRows1(), &ControlRows2()}) {
     for (const ControlRow& row : *rows) {
       if (row.kind != Kind::Label) continue;
-      QLabel* label = t.w->Label(row.name);
+      QLabel* label = Find<QLabel>(*t.w, row.name);
       ASSERT_NE(label, nullptr) << row.name;
       const QPalette& pal = label->palette();
       EXPECT_NE(pal.color(QPalette::Disabled, QPalette::WindowText),

@@ -28,7 +28,7 @@ TEST(FitLabel, CondensesAsTheStepByStepSearchDoes) {
   std::set<QString> seenFonts;
   for (const ControlRow& row : ControlTable()) {
     if (row.kind != Kind::Label) continue;
-    QLabel* label = t.w->Label(row.name);
+    QLabel* label = Find<QLabel>(*t.w, row.name);
     ASSERT_NE(label, nullptr) << row.name;
     texts.insert(label->text());
     if (seenFonts.insert(label->font().toString()).second) fonts.push_back(label->font());

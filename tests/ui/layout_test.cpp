@@ -77,7 +77,7 @@ TestWindow* BuiltWindow::t_ = nullptr;
 // a tab page only gets its final place from Qt once shown, and both must agree.
 void WalkTable(MainWindow& w) {
   QWidget* content = w.ContentArea();
-  QTabWidget* tabs = w.TabPanel("TabPanel1");
+  QTabWidget* tabs = Find<QTabWidget>(w, "TabPanel1");
   ASSERT_NE(tabs, nullptr);
   const QFont system = QApplication::font();
   for (const ControlRow& row : ControlTable()) {
@@ -163,10 +163,10 @@ void WalkTable(MainWindow& w) {
     QWidget* expectedParent = nullptr;
     if (parent == "window") {
       expectedParent = content;
-    } else if (auto* t = w.TabPanel(parent)) {
+    } else if (auto* t = Find<QTabWidget>(w, parent)) {
       expectedParent = t->widget(row.page - 1);
     } else {
-      expectedParent = w.GroupBox(parent);
+      expectedParent = Find<QGroupBox>(w, parent);
     }
     ASSERT_NE(expectedParent, nullptr);
     EXPECT_EQ(c->parentWidget(), expectedParent);
@@ -225,7 +225,7 @@ TEST_F(BuiltWindow, EveryRowStaysInPlaceOnceShown) {
   W().show();
   QApplication::processEvents();
   for (int page : {2, 1, 0}) {
-    W().TabPanel("TabPanel1")->setCurrentIndex(page);
+    Find<QTabWidget>(W(), "TabPanel1")->setCurrentIndex(page);
     QApplication::processEvents();
   }
   WalkTable(W());
@@ -251,28 +251,22 @@ TEST_F(BuiltWindow, HoldsAll475ControlsOnTheirPages) {
   const auto& rows = ControlTable();
   ASSERT_EQ(rows.size(), 475u);
   std::map<int, int> perPage;
-  QTabWidget* tabs = W().TabPanel("TabPanel1");
-  int handlers = 0;
+  QTabWidget* tabs = Find<QTabWidget>(W(), "TabPanel1");
   for (const auto& row : rows) {
     QWidget* c = W().ControlByName(row.name);
     ASSERT_NE(c, nullptr) << row.name;
     ++perPage[ShownPage(c, tabs)];
-    for (const QString& e : QString::fromUtf8(row.events).split(';', Qt::SkipEmptyParts)) {
-      (void)e;
-      ++handlers;
-    }
   }
   EXPECT_EQ(perPage[1], 241);
   EXPECT_EQ(perPage[2], 198);
   EXPECT_EQ(perPage[3], 30);
   EXPECT_EQ(perPage[0], 6);
-  EXPECT_EQ(handlers, 276);
 }
 
 // Integrity of whatever rows exist: orders without gaps, unique names, parents made before
 // their children, handler names unique.
 TEST(ControlTableRows, FormOneCreationSequence) {
-  std::set<std::string> names, handlers;
+  std::set<std::string> names;
   int expected = 1;
   for (const auto& row : ControlTable()) {
     SCOPED_TRACE(row.name);
@@ -288,9 +282,6 @@ TEST(ControlTableRows, FormOneCreationSequence) {
     } else {
       EXPECT_EQ(row.page, 0);
     }
-    for (const QString& e : QString::fromUtf8(row.events).split(';', Qt::SkipEmptyParts)) {
-      EXPECT_TRUE(handlers.insert(std::string(row.name) + "_" + e.toStdString()).second);
-    }
   }
 }
 
@@ -304,15 +295,15 @@ class ShownBuiltWindow : public BuiltWindow {
     QApplication::processEvents();
   }
   void TearDown() override {
-    W().TabPanel("TabPanel1")->setCurrentIndex(0);
-    W().TabPanel("TabPanel2")->setCurrentIndex(0);
+    Find<QTabWidget>(W(), "TabPanel1")->setCurrentIndex(0);
+    Find<QTabWidget>(W(), "TabPanel2")->setCurrentIndex(0);
     W().hide();
   }
 };
 
 TEST_F(ShownBuiltWindow, ATabPanelShowsOnlyItsSelectedPage) {
-  QTabWidget* outer = W().TabPanel("TabPanel1");
-  QTabWidget* inner = W().TabPanel("TabPanel2");
+  QTabWidget* outer = Find<QTabWidget>(W(), "TabPanel1");
+  QTabWidget* inner = Find<QTabWidget>(W(), "TabPanel2");
   // The inner panel's page of a control (0 when it is not on TabPanel2).
   auto innerPage = [&](QWidget* c) { return ShownPage(c, inner); };
   for (int page = 1; page <= 3; ++page) {
@@ -355,8 +346,8 @@ class FocusOrder : public ShownBuiltWindow, public ::testing::WithParamInterface
 
 TEST_P(FocusOrder, TabVisitsTheGroupInTabIndexOrder) {
   const FocusCase& fc = GetParam();
-  W().TabPanel("TabPanel1")->setCurrentIndex(fc.page - 1);
-  W().TabPanel("TabPanel2")->setCurrentIndex(fc.innerPage - 1);
+  Find<QTabWidget>(W(), "TabPanel1")->setCurrentIndex(fc.page - 1);
+  Find<QTabWidget>(W(), "TabPanel2")->setCurrentIndex(fc.innerPage - 1);
   QApplication::processEvents();
   QWidget* first = W().ControlByName(fc.order.front());
   ASSERT_NE(first, nullptr);

@@ -16,7 +16,7 @@ namespace {
 TEST(NeighbourCaptions, OverlappingLabelsKeepTheirRectanglesAndTextsApart) {
   TestWindow t;
   t.w->show();
-  t.w->TabPanel("TabPanel1")->setCurrentIndex(2);
+  Find<QTabWidget>(*t.w, "TabPanel1")->setCurrentIndex(2);
   QApplication::processEvents();
   QWidget* content = t.w->ContentArea();
   struct Pair {
@@ -25,8 +25,8 @@ TEST(NeighbourCaptions, OverlappingLabelsKeepTheirRectanglesAndTextsApart) {
   } pairs[] = {{"Label125", "Label136"}, {"Label128", "Label137"}};
   for (const Pair& p : pairs) {
     SCOPED_TRACE(p.left);
-    auto* left = dynamic_cast<FitLabel*>(t.w->Label(p.left));
-    auto* right = dynamic_cast<FitLabel*>(t.w->Label(p.right));
+    auto* left = dynamic_cast<FitLabel*>(Find<QLabel>(*t.w, p.left));
+    auto* right = dynamic_cast<FitLabel*>(Find<QLabel>(*t.w, p.right));
     ASSERT_TRUE(left && right);
     const QRect lr(left->mapTo(content, QPoint(0, 0)), left->size());
     const QRect rr(right->mapTo(content, QPoint(0, 0)), right->size());
@@ -52,7 +52,7 @@ TEST(NeighbourCaptions, OverlappingLabelsKeepTheirRectanglesAndTextsApart) {
     EXPECT_GE(firstInk - lastInk, 3) << lastInk << " " << firstInk;
   }
   // Condensed, not cut: the whole caption is still painted.
-  auto* available = dynamic_cast<FitLabel*>(t.w->Label("Label125"));
+  auto* available = dynamic_cast<FitLabel*>(Find<QLabel>(*t.w, "Label125"));
   EXPECT_EQ(available->text(), QStringLiteral("AVAILABLE PRESETS"));
   EXPECT_LT(available->PaintFont().stretch(), 100);
 }

@@ -74,8 +74,8 @@ TEST_F(ShownWindow, RendersEachPage) {
     dir = scratch.path();
   }
   ASSERT_TRUE(QDir().mkpath(dir));
-  QTabWidget* tabs = t_->w->TabPanel("TabPanel1");
-  QTabWidget* inner = t_->w->TabPanel("TabPanel2");
+  QTabWidget* tabs = Find<QTabWidget>(*t_->w, "TabPanel1");
+  QTabWidget* inner = Find<QTabWidget>(*t_->w, "TabPanel2");
   ASSERT_TRUE(tabs && inner);
   ASSERT_EQ(tabs->count(), 3);
   std::vector<QImage> pages;
@@ -147,7 +147,7 @@ TEST_F(ShownWindow, CaptionsFitTheirControls) {
 // A group's frame runs through the middle of its caption, above every control of the group:
 // a frame drawn below the caption would cut through the first row of many groups.
 TEST_F(ShownWindow, GroupFramesStartAtTheirCaptionAboveTheirControls) {
-  QTabWidget* tabs = t_->w->TabPanel("TabPanel1");
+  QTabWidget* tabs = Find<QTabWidget>(*t_->w, "TabPanel1");
   int checked = 0;
   for (const ControlRow& row : ControlTable()) {
     if (row.kind != Kind::GroupBox) continue;
@@ -181,7 +181,7 @@ TEST_F(ShownWindow, GroupFramesStartAtTheirCaptionAboveTheirControls) {
 
 // Nothing sticks out of its group box or tab page, where it would be clipped.
 TEST_F(ShownWindow, ControlsLieInsideTheirParent) {
-  QTabWidget* tabs = t_->w->TabPanel("TabPanel1");
+  QTabWidget* tabs = Find<QTabWidget>(*t_->w, "TabPanel1");
   for (int page = 0; page < tabs->count(); ++page) {
     tabs->setCurrentIndex(page);
     QApplication::processEvents();

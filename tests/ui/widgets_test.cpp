@@ -42,12 +42,12 @@ TEST(CellPaintDelegate, DrawsEveryRowAsTheStyleDoes) {
   TestWindow t;
   t.w->show();
   QApplication::setActiveWindow(t.w.get());
-  QTabWidget* tabs = t.w->TabPanel("TabPanel1");
+  QTabWidget* tabs = Find<QTabWidget>(*t.w, "TabPanel1");
   ASSERT_NE(tabs, nullptr);
   for (const char* name : {"List_Preset", "List_AvPreset", "List_PresetInSong", "List_Song",
                            "List_AvSong", "List_Set", "List_SongInSet"}) {
     SCOPED_TRACE(name);
-    QListWidget* list = t.w->ListBox(name);
+    QListWidget* list = Find<QListWidget>(*t.w, name);
     ASSERT_NE(list, nullptr);
     auto* delegate = dynamic_cast<CellPaintDelegate*>(list->itemDelegate());
     ASSERT_NE(delegate, nullptr);

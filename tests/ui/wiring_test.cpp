@@ -288,8 +288,6 @@ TEST(Require, FindsTheControlOrStopsWithItsName) {
       auto it = controls.find(name);
       return it == controls.end() ? nullptr : it->second;
     }
-    bool Raise(const std::string&, const ControlEvent&) override { return false; }
-    bool Handles(const std::string&) const override { return false; }
     QWidget content;
     std::map<std::string, QWidget*> controls;
   } host;

@@ -168,27 +168,6 @@ QWidget* ResolveParent(ControlHost& host, const ControlRow& row) {
   throw std::runtime_error(std::string(row.name) + ": " + parent + " cannot hold controls");
 }
 
-// A handler's failure must not leave a Qt signal or paint call.
-bool SafeRaise(ControlHost& host, const std::string& handler, const ControlEvent& ev) {
-  try {
-    return host.Raise(handler, ev);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "lz9: %s failed: %s\n", handler.c_str(), e.what());
-  } catch (...) {
-    std::fprintf(stderr, "lz9: %s failed\n", handler.c_str());
-  }
-  return false;
-}
-
-// A slot that raises `handler` for an event whose only argument is its control.
-std::function<void()> RaiseFor(ControlHost* h, const std::string& handler, QWidget* control) {
-  return [h, handler, control] {
-    ControlEvent ev;
-    ev.control = control;
-    SafeRaise(*h, handler, ev);
-  };
-}
-
 QWidget* MakeControl(const ControlRow& row, QWidget* parent) {
   switch (row.kind) {
     case Kind::TabPanel:
@@ -321,106 +300,6 @@ void ApplyProperties(ControlHost& host, const ControlRow& row, QWidget* w) {
   w->setVisible(visible);
 }
 
-void BindEvent(ControlHost& host, const ControlRow& row, QWidget* w, const std::string& event) {
-  const std::string handler = std::string(row.name) + "_" + event;
-  ControlHost* h = &host;
-  auto fail = [&] {
-    throw std::runtime_error(std::string(row.name) + ": no event " + event + " for its kind");
-  };
-  switch (row.kind) {
-    case Kind::TextField: {
-      if (event != "KeyUp") fail();
-      auto* field = static_cast<QLineEdit*>(w);
-      field->installEventFilter(new KeyReleaseFilter(
-          [h, handler, field](const QString& key) {
-            ControlEvent ev;
-            ev.control = field;
-            ev.key = key;
-            SafeRaise(*h, handler, ev);
-          },
-          field));
-      // Pastes, drops and input methods change the text without a key release of their own.
-      QObject::connect(field, &QLineEdit::textEdited, field, RaiseFor(h, handler, field));
-      return;
-    }
-    case Kind::ComboBox: {
-      if (event != "TextChanged") fail();
-      auto* box = static_cast<QComboBox*>(w);
-      QLineEdit* edit = box->lineEdit();
-      // Typed text counts once the user is done with it (Return or leaving the box): checking
-      // it at each keystroke would replace "1" by the first item before "120" is complete.
-      auto* commit = new TypedTextCommit(box, RaiseFor(h, handler, box));
-      QObject::connect(box, &QComboBox::activated, commit, &TypedTextCommit::Raise);
-      if (edit) {
-        QObject::connect(edit, &QLineEdit::textEdited, commit, &TypedTextCommit::MarkEdited);
-        QObject::connect(edit, &QLineEdit::editingFinished, commit, &TypedTextCommit::Commit);
-      }
-      return;
-    }
-    case Kind::PopupMenu: {
-      if (event != "Change") fail();
-      auto* box = static_cast<QComboBox*>(w);
-      QObject::connect(box, &QComboBox::activated, box, RaiseFor(h, handler, box));
-      return;
-    }
-    case Kind::CheckBox:
-    case Kind::PushButton: {
-      if (event != "Action") fail();
-      auto* button = static_cast<QAbstractButton*>(w);
-      QObject::connect(button, &QAbstractButton::clicked, button, RaiseFor(h, handler, button));
-      return;
-    }
-    case Kind::ListBox: {
-      auto* list = static_cast<QListWidget*>(w);
-      if (event == "Change") {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                         [list, fire = RaiseFor(h, handler, list)] {
-                           // A selection the user cleared (a click below the last row) reads as no
-                           // row, so that the handler's clamp can pick its row.
-                           if (list->selectedItems().isEmpty() && list->currentRow() >= 0) {
-                             const QSignalBlocker block(list);
-                             list->setCurrentRow(-1);
-                           }
-                           fire();
-                         });
-      } else if (event == "DoubleClick") {
-        QObject::connect(list, &QListWidget::itemDoubleClicked, list, RaiseFor(h, handler, list));
-      } else if (event == "CellBackgroundPaint") {
-        list->setItemDelegate(new CellPaintDelegate(
-            [h, handler, list](QPainter* g, int r, int c, const QRect& cell) {
-              ControlEvent ev;
-              ev.control = list;
-              ev.g = g;
-              ev.row = r;
-              ev.column = c;
-              ev.cell = cell;
-              SafeRaise(*h, handler, ev);
-            },
-            list));
-      } else {
-        fail();
-      }
-      return;
-    }
-    case Kind::Canvas: {
-      if (event != "MouseDown") fail();
-      auto* canvas = static_cast<Canvas*>(w);
-      QObject::connect(canvas, &Canvas::mouseDown, canvas, [h, handler, canvas](int x, int y) {
-        ControlEvent ev;
-        ev.control = canvas;
-        ev.x = x;
-        ev.y = y;
-        SafeRaise(*h, handler, ev);
-      });
-      return;
-    }
-    case Kind::TabPanel:
-    case Kind::GroupBox:
-    case Kind::Label:
-      fail();
-  }
-}
-
 }  // namespace
 
 void CreateControlRange(ControlHost& host, const std::vector<ControlRow>& rows, int first,
@@ -438,19 +317,6 @@ void CreateControlRange(ControlHost& host, const std::vector<ControlRow>& rows, 
     QWidget* w = host.ControlByName(row.name);
     if (w != made) throw std::runtime_error(std::string(row.name) + ": not found by its name");
     ApplyProperties(host, row, w);
-  }
-}
-
-void BindRowEvents(ControlHost& host, const std::vector<ControlRow>& rows) {
-  for (const ControlRow& row : rows) {
-    QWidget* w = host.ControlByName(row.name);
-    if (w == nullptr) continue;
-    for (const auto& part : Split(row.events ? row.events : "", ';')) {
-      const std::string event = Trim(part);
-      if (!event.empty() && host.Handles(std::string(row.name) + "_" + event)) {
-        BindEvent(host, row, w, event);
-      }
-    }
   }
 }
 

@@ -1,5 +1,5 @@
-// Builds controls from control rows into a host, binding each row's events to
-// the host's named handlers.
+// Builds controls from control rows into a host. The pages connect to the built controls
+// themselves.
 #pragma once
 
 #include <vector>
@@ -13,9 +13,6 @@ namespace lz9 {
 // register, fetch back by name, apply the design properties.
 void CreateControlRange(ControlHost& host, const std::vector<ControlRow>& rows, int first,
                         int last);
-
-// Binds the rows' named events whose handlers the host has installed.
-void BindRowEvents(ControlHost& host, const std::vector<ControlRow>& rows);
 
 // Sets the keyboard focus order within each parent from the rows' tab indexes.
 void ApplyTabOrder(ControlHost& host, const std::vector<ControlRow>& rows);

@@ -339,7 +339,7 @@ const ForeignCase kForeign[] = {
 TEST_F(GlobalPageTest, StoredValuesWithNoItemShowNothingAndStay) {
   for (const ForeignCase& c : kForeign) {
     SCOPED_TRACE(c.what);
-    w.MenuNew();
+    t.NewImage();
     G(12) = 2;  // CC.L4 channel 3 with a plain number
     m.SysExBuffer[c.row][c.byte] = c.valid;
     ShowBoth();
@@ -417,8 +417,7 @@ TEST_F(GlobalPageTest, CarriedBytesSurviveEditsSaveAsAndOpen) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("global.syx");
-  t.dialogs.savePaths.push_back(path);
-  ASSERT_TRUE(w.MenuSaveAs());
+  ASSERT_TRUE(t.SaveImageAs(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
@@ -428,9 +427,8 @@ TEST_F(GlobalPageTest, CarriedBytesSurviveEditsSaveAsAndOpen) {
     EXPECT_EQ(static_cast<uint8_t>(bytes[kFrameBytes * kUtilityRow + kFrameData + b]), utility[b]);
   }
 
-  w.MenuNew();
-  t.dialogs.openPaths.push_back(path);
-  w.MenuOpen();
+  t.NewImage();
+  t.OpenImage(path);
   EXPECT_EQ(GlobalRow(), global);
   EXPECT_EQ(UtilityRow(), utility);
   EXPECT_EQ(Box("MidiInCh_CmbBox")->currentText(), "--");
@@ -497,8 +495,7 @@ TEST_F(GlobalPageTest, OpenedRandomImageStaysAsItWas) {
     ASSERT_EQ(file.write(bytes), kFileBytes);
     file.close();
 
-    t.dialogs.openPaths.push_back(path);
-    w.MenuOpen();
+    t.OpenImage(path);
     ASSERT_EQ(m.ErrorCheck, 0);
     for (int r = 0; r < kRows; ++r) {
       ASSERT_EQ(m.SysExBuffer[r], image.SysExBuffer[r]) << "row " << r;
