@@ -34,7 +34,11 @@
 namespace lz9 {
 
 MainWindow::MainWindow(EditorState& m, Dialogs& d, MidiSystem& midiSystem, QWidget* parent)
-    : QMainWindow(parent), state(m), dialogs(d), midi(midiSystem) {
+    : QMainWindow(parent),
+      trackedDialogs_(d),
+      state(m),
+      dialogs(trackedDialogs_),
+      midi(midiSystem) {
   preset_ = std::make_unique<PresetPage>(*this);
   loopOrder_ = std::make_unique<LoopOrderPage>(*this);
   global_ = std::make_unique<GlobalPage>(*this);
@@ -216,10 +220,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   bool mayQuit = true;
   try {
     TakeTypedText();
-    // A running transfer ends first, as after CANCEL: its window cannot hold up the quit, and
-    // a load cannot replace the image behind the question.
-    Midi().CloseAll();
-    mayQuit = MayDiscardImage();
+    // A running transfer is stopped only if the user agrees; it then ends as after CANCEL, so
+    // its window cannot hold up the quit and a load cannot replace the image behind the
+    // question.
+    mayQuit = Midi().StopForQuit() && MayDiscardImage();
   } catch (...) {
     mayQuit = false;  // keep the window: nothing was confirmed
   }

@@ -38,6 +38,10 @@ class MainWindow : public QMainWindow, public EditorHost {
   MainWindow(EditorState& m, Dialogs& dialogs, MidiSystem& midi, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+ private:
+  TrackedDialogs trackedDialogs_;  // around the given dialogs; before `dialogs`, which is it
+
+ public:
   EditorState& state;
   Dialogs& dialogs;
   MidiSystem& midi;
@@ -50,7 +54,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   // EditorHost
   EditorState& State() override { return state; }
   ControlTables& Tables() override { return tables_; }
-  Dialogs& Dialog() override { return dialogs; }
+  TrackedDialogs& Dialog() override { return trackedDialogs_; }
   void SetHandler(const std::string& name, Handler handler) override;
   void InitialDisplay() override;
   void InstallImage(int sysExType) override;
@@ -110,6 +114,8 @@ class MainWindow : public QMainWindow, public EditorHost {
 
   // The open INFO window, or nullptr.
   InfoWindow* OpenInfo() const;
+  // True while the close asks its questions.
+  bool Closing() const { return closing_; }
 
  signals:
   // The window agreed to close: the program is to end.

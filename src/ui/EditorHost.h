@@ -30,7 +30,8 @@ class EditorHost : public ControlHost {
 
   virtual EditorState& State() = 0;
   virtual ControlTables& Tables() = 0;
-  virtual Dialogs& Dialog() = 0;
+  // Every dialog of the program goes through these, so that what must wait for an open one can.
+  virtual TrackedDialogs& Dialog() = 0;
 
   // Handlers by name (control name + "_" + event). Installing a handler
   // replaces the previous one of that name.

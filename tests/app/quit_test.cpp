@@ -1,5 +1,6 @@
 // An application-level quit (what a desktop session end sends) in the middle of each transfer:
-// the transfer ends as after CANCEL, the usual question is asked, and the program ends.
+// the user agrees to stop it, the transfer ends as after CANCEL, the usual question is asked,
+// and the program ends.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -71,8 +72,10 @@ TEST_P(QuitDuringTransfer, CancelsAsksAndQuits) {
     if (c.transfer == Transfer::Firmware) t.dialogs.openPaths = {WriteFirmware()};
     ASSERT_TRUE(t.w->RunMenuCommand(command));
     ASSERT_NE(t.w->Midi().ActiveWindow(), nullptr);
-    if (FirmwareWindow* fw = t.w->Midi().RunningFirmwareUpdate()) fw->PushButton1_Action();  // UPDATE
+    if (FirmwareWindow* fw = t.w->Midi().RunningFirmwareUpdate())
+      fw->PushButton1_Action();  // UPDATE
     t.dialogs.shown.clear();
+    t.dialogs.yesNo = {true};  // stop the transfer and quit
     t.dialogs.yesNoCancel = {Answer::No};
 
     // Somewhere in the middle of the transfer, varied from run to run.
@@ -98,7 +101,10 @@ TEST_P(QuitDuringTransfer, CancelsAsksAndQuits) {
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(t.w->isVisible());
     EXPECT_EQ(t.w->Midi().ActiveWindow(), nullptr);
-    EXPECT_EQ(t.dialogs.shown, c.edited ? QStringList{" Do you want to save?"} : QStringList{});
+    const QStringList asked = c.edited
+                                  ? QStringList{StopTransferQuestion(), " Do you want to save?"}
+                                  : QStringList{StopTransferQuestion()};
+    EXPECT_EQ(t.dialogs.shown, asked);
     EXPECT_EQ(t.midi.liveOutputs, 0);
     EXPECT_EQ(t.midi.closedStreams, static_cast<int>(t.midi.opens.size()));
     EXPECT_TRUE(t.m->SysExBuffer == image);  // a cancelled load installs nothing

@@ -64,18 +64,22 @@ struct MidiWindow : testing::Test {
     MakeOutputFile(*m);
     return Bytes(m->OutBuffer.begin(), m->OutBuffer.begin() + kFileBytes);
   }
+  // A transfer's result is acted on from the event loop, once its window's tick has returned.
+  static void Settle() { QCoreApplication::processEvents(); }
   void RunDump() {
     DumpWindow* d = Cmd().RunningDump();
     ASSERT_NE(d, nullptr);
     d->StartTimer_Action();
     for (int i = 0; i < 600 && !d->Ended(); ++i) d->TransferTimer_Action();
     EXPECT_TRUE(d->Ended());
+    Settle();
   }
   void RunLoad(int ticks = 1) {
     LoadWindow* l = Cmd().RunningLoad();
     ASSERT_NE(l, nullptr);
     l->StartTimer_Action();
     for (int i = 0; i < ticks && !l->Ended(); ++i) l->TransferTimer_Action();
+    Settle();
   }
 };
 
@@ -200,7 +204,9 @@ TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
                {"CancelDuring", 20, 20, ""},
                {"WriteFails", -1, 5,
                 "WriteSysEx returns -9999 (Invalid device ID).\n"
-                "The transfer was stopped; the editor's data is unchanged."}};
+                "The dump was stopped: 5 of 512 frames were sent.\n"
+                "The ZOV LZ-9 now holds an incomplete copy; send the data again. The editor's "
+                "data is unchanged."}};
   for (const auto& c : cases) {
     midi.sent.clear();
     midi.failWriteAt = c.framesBeforeCancel < 0 ? 5 : -1;
@@ -214,6 +220,7 @@ TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
     for (int i = 0; i < c.framesBeforeCancel; ++i) d->TransferTimer_Action();
     if (c.framesBeforeCancel > 0) d->close();  // the window manager's close is CANCEL
     for (int i = 0; i < 600 && !d->Ended(); ++i) d->TransferTimer_Action();
+    Settle();
     EXPECT_EQ(midi.sent.size(), c.sent) << c.name;
     EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
     EXPECT_TRUE(TabEnabled()) << c.name;
@@ -597,6 +604,7 @@ struct WireLoadWindow : MidiWindow {
       midi.Advance(kTick + std::chrono::milliseconds(stallMs ? stallMs(i) : 0));
       l->TransferTimer_Action();
     }
+    Settle();
   }
   void StartLoad() {
     dialogs.yesNo = {true};
