@@ -153,7 +153,8 @@ void TransferWindow::End(TransferOutcome outcome) {
   startTimer_->stop();
   transferTimer_->stop();
   hide();
-  // Deleted first: by the time the event loop comes to the outcome, the window is gone.
+  // The deletion is posted ahead of the outcome: when the event loop comes to the outcome,
+  // the window is gone.
   deleteLater();
   if (ended) ended(this, std::move(outcome));
 }

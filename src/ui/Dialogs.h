@@ -70,7 +70,8 @@ class TrackedDialogs : public QObject, public Dialogs {
   }
 
  signals:
-  // The last open dialog has closed.
+  // The last open dialog has closed. Emitted as the dialog returns: listeners connect queued,
+  // so that its caller goes on first.
   void allClosed();
 
  private:

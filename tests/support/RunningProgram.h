@@ -62,11 +62,14 @@ struct RunningProgram {
     return timedOut ? -1 : rc;
   }
 
-  // Starts a transfer as the user does: the menu command, Yes to its question, UPDATE pressed
-  // for a firmware update.
+  // Starts a transfer as the user does: the menu command, Yes to the question of a dump or a
+  // load, the file chosen and UPDATE pressed for a firmware update.
   void StartTransfer(const char* command, const QString& firmwarePath = QString()) {
-    t.dialogs.yesNo.push_front(true);
-    if (!firmwarePath.isNull()) t.dialogs.openPaths = {firmwarePath};
+    if (firmwarePath.isNull()) {
+      t.dialogs.yesNo.push_front(true);
+    } else {
+      t.dialogs.openPaths = {firmwarePath};
+    }
     t.w->RunMenuCommand(command);
     if (FirmwareWindow* fw = Cmd().RunningFirmwareUpdate()) fw->PushButton1()->click();
   }
