@@ -202,7 +202,7 @@ std::string DumpTransfer::StoppedText() const {
   // Nothing reached the device: it still holds what it had.
   if (SendCnt == 0) return kTransferStoppedText;
   return "The dump was stopped: " + std::to_string(SendCnt) + " of " + std::to_string(kDumpFrames) +
-         " frames were sent.\nThe ZOV LZ-9 now holds an incomplete copy; send the data again. "
+         " frames were sent.\nThe ZOV LZ-9 now holds an incomplete copy; send the data again.\n"
          "The editor's data is unchanged.";
 }
 
@@ -384,7 +384,7 @@ std::string FirmwareTransfer::StoppedText() const {
   const int64_t records = std::clamp<int64_t>(m_.FirmwareLine, 0, kFirmwareLast) + 1;
   return "The update was stopped: " + std::to_string(SendCnt) + " of " + std::to_string(records) +
          " records were sent.\nThe ZOV LZ-9 now holds an incomplete firmware; run the update "
-         "again. The editor's data is unchanged.";
+         "again.\nThe editor's data is unchanged.";
 }
 
 }  // namespace lz9

@@ -139,12 +139,13 @@ const QString kSaveQuestion = " Do you want to save?";
 struct StopCase {
   const char* name;
   Transfer transfer;
-  bool yes;         // the answer to the stop question
-  bool edited;      // an unsaved edit: the save question follows a Yes
-  int records;      // of the firmware file
-  int questionMs;   // how long the stop question stays up
-  bool endsFirst;   // the transfer ends while the question is up
-  int failWriteAt;  // -1: no write fails
+  bool yes;              // the answer to the stop question
+  bool edited;           // an unsaved edit: the save question follows a Yes
+  int records;           // of the firmware file
+  int questionMs;        // how long the stop question stays up
+  bool endsFirst;        // the transfer ends while the question is up
+  int failWriteAt;       // -1: no write fails
+  bool byClose = false;  // the main window's close button instead of an application quit
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
@@ -202,7 +203,7 @@ TEST_P(QuitWhileTransferring, AsksAndStopsOnlyOnYes) {
       "The update was stopped: " +
       QString::number(c.failWriteAt) + " of " + QString::number(c.records) +
       " records were sent.\nThe ZOV LZ-9 now holds an incomplete firmware; run the update "
-      "again. The editor's data is unchanged.";
+      "again.\nThe editor's data is unchanged.";
 
   bool finished = false;  // the transfer the user kept came to its end
   QTimer watch;           // then the user quits again
@@ -242,7 +243,13 @@ TEST_P(QuitWhileTransferring, AsksAndStopsOnlyOnYes) {
     p.StartTransfer(command, c.transfer == Transfer::Firmware ? firmware : QString());
     ASSERT_NE(p.Cmd().ActiveWindow(), nullptr);
     dialogs.shown.clear();
-    QTimer::singleShot(quitAtMs, [] { QCoreApplication::quit(); });
+    QTimer::singleShot(quitAtMs, [&] {
+      if (c.byClose) {
+        p.W().close();
+      } else {
+        QCoreApplication::quit();
+      }
+    });
   });
 
   EXPECT_EQ(rc, 0) << "the program did not end";
@@ -294,18 +301,21 @@ TEST_P(QuitWhileTransferring, AsksAndStopsOnlyOnYes) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, QuitWhileTransferring,
-    ::testing::Values(StopCase{"DumpNo", Transfer::Dump, false, false, 40, 400, false, -1},
-                      StopCase{"DumpYes", Transfer::Dump, true, true, 40, 400, false, -1},
-                      StopCase{"LoadNo", Transfer::Load, false, false, 40, 400, false, -1},
-                      StopCase{"LoadYes", Transfer::Load, true, true, 40, 400, false, -1},
-                      StopCase{"FirmwareNo", Transfer::Firmware, false, false, 40, 400, false, -1},
-                      StopCase{"FirmwareYes", Transfer::Firmware, true, true, 40, 400, false, -1},
-                      StopCase{"FirmwareEndsUnderTheQuestionYes", Transfer::Firmware, true, false,
-                               6, 1000, true, -1},
-                      StopCase{"FirmwareEndsUnderTheQuestionYesEdited", Transfer::Firmware, true,
-                               true, 6, 1000, true, -1},
-                      StopCase{"FirmwareFailsUnderTheQuestionNo", Transfer::Firmware, false, false,
-                               40, 1000, true, 10}),
+    ::testing::Values(
+        StopCase{"DumpNo", Transfer::Dump, false, false, 40, 400, false, -1},
+        StopCase{"DumpYes", Transfer::Dump, true, true, 40, 400, false, -1},
+        StopCase{"DumpMainWindowClosedNo", Transfer::Dump, false, false, 40, 400, false, -1, true},
+        StopCase{"LoadMainWindowClosedYes", Transfer::Load, true, true, 40, 400, false, -1, true},
+        StopCase{"LoadNo", Transfer::Load, false, false, 40, 400, false, -1},
+        StopCase{"LoadYes", Transfer::Load, true, true, 40, 400, false, -1},
+        StopCase{"FirmwareNo", Transfer::Firmware, false, false, 40, 400, false, -1},
+        StopCase{"FirmwareYes", Transfer::Firmware, true, true, 40, 400, false, -1},
+        StopCase{"FirmwareEndsUnderTheQuestionYes", Transfer::Firmware, true, false, 6, 1000, true,
+                 -1},
+        StopCase{"FirmwareEndsUnderTheQuestionYesEdited", Transfer::Firmware, true, true, 6, 1000,
+                 true, -1},
+        StopCase{"FirmwareFailsUnderTheQuestionNo", Transfer::Firmware, false, false, 40, 1000,
+                 true, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- one question at a time: a quit that comes while another dialog is open waits for it

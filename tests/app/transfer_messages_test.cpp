@@ -70,12 +70,12 @@ const FaultCase kFaults[] = {
     {"DumpWriteError", Fault::DumpWrite,
      "WriteSysEx returns -9999 (Invalid device ID).\n"
      "The dump was stopped: 5 of 512 frames were sent.\n"
-     "The ZOV LZ-9 now holds an incomplete copy; send the data again. The editor's data is "
+     "The ZOV LZ-9 now holds an incomplete copy; send the data again.\nThe editor's data is "
      "unchanged."},
     {"FirmwareWriteError", Fault::FirmwareWrite,
      "WriteSysEx returns -9999 (Invalid device ID).\n"
      "The update was stopped: 3 of 40 records were sent.\n"
-     "The ZOV LZ-9 now holds an incomplete firmware; run the update again. The editor's data is "
+     "The ZOV LZ-9 now holds an incomplete firmware; run the update again.\nThe editor's data is "
      "unchanged."},
 };
 

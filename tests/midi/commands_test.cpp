@@ -205,7 +205,7 @@ TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
                {"WriteFails", -1, 5,
                 "WriteSysEx returns -9999 (Invalid device ID).\n"
                 "The dump was stopped: 5 of 512 frames were sent.\n"
-                "The ZOV LZ-9 now holds an incomplete copy; send the data again. The editor's "
+                "The ZOV LZ-9 now holds an incomplete copy; send the data again.\nThe editor's "
                 "data is unchanged."}};
   for (const auto& c : cases) {
     midi.sent.clear();
@@ -515,7 +515,7 @@ TEST_F(FirmwareCommand, WriteErrorSaysHowManyRecordsWent) {
   EXPECT_EQ(dialogs.shown,
             QStringList{"WriteSysEx returns -9999 (Invalid device ID).\n"
                         "The update was stopped: 4 of 10 records were sent.\n"
-                        "The ZOV LZ-9 now holds an incomplete firmware; run the update again. "
+                        "The ZOV LZ-9 now holds an incomplete firmware; run the update again.\n"
                         "The editor's data is unchanged."});
   EXPECT_EQ(midi.sent.size(), 4u);
   EXPECT_EQ(Cmd().ActiveWindow(), nullptr);

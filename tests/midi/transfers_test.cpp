@@ -383,10 +383,10 @@ TEST_F(DumpFixture, RejectedWriteStopsTheDumpAndSaysHowMuchWasSent) {
       {0, kTransferStoppedText},
       {3,
        "The dump was stopped: 3 of 512 frames were sent.\nThe ZOV LZ-9 now holds an incomplete "
-       "copy; send the data again. The editor's data is unchanged."},
+       "copy; send the data again.\nThe editor's data is unchanged."},
       {511,
        "The dump was stopped: 511 of 512 frames were sent.\nThe ZOV LZ-9 now holds an "
-       "incomplete copy; send the data again. The editor's data is unchanged."}};
+       "incomplete copy; send the data again.\nThe editor's data is unchanged."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failAt);
     SetUp();
@@ -915,7 +915,7 @@ TEST_F(FirmwareFixture, RejectedWriteStops) {
   EXPECT_EQ(f.sent.size(), 1u);
   EXPECT_EQ(t->StoppedText(),
             "The update was stopped: 1 of 3 records were sent.\nThe ZOV LZ-9 now holds an "
-            "incomplete firmware; run the update again. The editor's data is unchanged.");
+            "incomplete firmware; run the update again.\nThe editor's data is unchanged.");
 }
 
 TEST_F(FirmwareFixture, RejectedFirstWriteSentNothing) {
