@@ -21,7 +21,7 @@ struct Split {
 
 // The split written out on its own: F7-terminated records up to the one with
 // "0" "1" at bytes 13 and 14; a record over 141 bytes or a 100002nd record
-// refuses the file.
+// refuses the file, and so does a file without one whole record.
 Split Model(const std::vector<uint8_t>& file) {
   Split s;
   std::vector<uint8_t> rec;
@@ -41,6 +41,7 @@ Split Model(const std::vector<uint8_t>& file) {
     rec.clear();
     if (end) break;
   }
+  if (s.records.empty()) s.result = lz9::SplitResult::NoRecord;
   return s;
 }
 

@@ -1,6 +1,7 @@
 // A load from the device fed with any event stream: the reassembly against a
-// model of its rules, the progress, the end of the load on completion, error
-// and CANCEL, and the validation and commit of what came in.
+// model of its rules, the progress, the end of the load on completion, error,
+// CANCEL and silence once the answer has begun, and the validation and commit
+// of what came in.
 //
 // Input: [events per tick - 1] [failure kind] [failure event, 2 bytes, x4]
 // then the events, four bytes each, first byte lowest.
@@ -91,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lz9::LoadTransfer t(std::make_unique<lz9fuzz::ScriptedStream>(in),
                       std::make_unique<lz9fuzz::ScriptedStream>(out));
   t.Event_Open();
-  t.StartTimer_Action();
+  LZ9_REQUIRE(t.StartTimer_Action() == lz9::LoadTransfer::Step::Continue,
+              "the request was written and the load did not go on");
   const auto& request = lz9::DumpRequest();
   LZ9_REQUIRE(out->written.size() == 1, "%zu writes for the request", out->written.size());
   LZ9_REQUIRE(std::equal(request.begin(), request.end(), out->written[0].begin()),
@@ -104,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t checked = 0;
   bool cancelled = false;
   int idleTicks = 0;
+  int silentTicks = 0;  // receive ticks in a row that delivered nothing, once kept bytes began
   for (;;) {
     in->NextTick();
     if (in->failure == Failure::Cancel && !cancelled && in->next >= in->failAt) {
@@ -113,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const lz9::LoadTransfer::Step step = t.Run2();
     LZ9_REQUIRE(!in->failed, "a receive tick kept polling without end");
 
+    const bool arrived = fed < in->delivered.size();
     for (; fed < in->delivered.size(); ++fed) model.Feed(in->delivered[fed]);
     const std::vector<uint8_t>& want = model.Kept();
     const int64_t count = t.Assembler().SysExCnt();
@@ -124,6 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            t.Assembler().Buffer().begin() + checked),
                 "reassembled bytes differ from the rules");
     checked = kept;
+    // Completion and CANCEL come first; before the first kept byte the load waits for ever.
+    if (kept > 0 && count < lz9::kFileBytes && !cancelled)
+      silentTicks = arrived ? 0 : silentTicks + 1;
+    const bool silent = kept > 0 && silentTicks >= lz9::kLoadSilentTicks;
     using Step = lz9::LoadTransfer::Step;
     if (step == Step::Error) {
       LZ9_REQUIRE(in->failure == Failure::Poll || in->failure == Failure::Read,
@@ -163,10 +171,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fx.RequireUntouched("a cancelled load");
       return 0;
     }
+    if (step == Step::Stalled) {
+      LZ9_REQUIRE(silent, "stopped as silent after %d quiet ticks", silentTicks);
+      RequireClosed(*in, *out, "after the answer fell silent");
+      fx.RequireUntouched("a load that fell silent");
+      return 0;
+    }
     LZ9_REQUIRE(step == Step::Continue, "unexpected step");
     LZ9_REQUIRE(!cancelled, "CANCEL did not end the load");
-    // Empty reads may stall a tick; once everything is in, a quiet tick ends the run.
-    if (in->Drained() && ++idleTicks > 2) {
+    LZ9_REQUIRE(!silent, "silent for %d ticks after the answer began and still waiting",
+                silentTicks);
+    // Empty reads may stall a tick; once everything is in, quiet ticks end the run: enough of
+    // them that an answer which had begun is stopped as silent first.
+    if (in->Drained() && ++idleTicks > lz9::kLoadSilentTicks + 2) {
+      LZ9_REQUIRE(kept == 0, "an answer fell silent and the load still waits");
       LZ9_REQUIRE(in->openStreams == 1 && out->openStreams == 1, "streams closed mid-load");
       t.Abort();
       RequireClosed(*in, *out, "after quitting");

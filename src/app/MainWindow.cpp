@@ -229,10 +229,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   bool mayQuit = true;
   try {
     TakeTypedText();
-    // A running transfer ends first, as after CANCEL: its window cannot hold up the quit, and
-    // a load cannot replace the image behind the question.
-    Midi().CloseAll();
-    mayQuit = MayDiscardImage();
+    // A running transfer is stopped only if the user agrees; it then ends as after CANCEL, so
+    // its window cannot hold up the quit and a load cannot replace the image behind the
+    // question.
+    mayQuit = Midi().StopForQuit() && MayDiscardImage();
   } catch (...) {
     mayQuit = false;  // keep the window: nothing was confirmed
   }

@@ -49,6 +49,8 @@ class MainWindow : public QMainWindow, public EditorHost {
   MainMenuBar* MenuBar() const { return menuBar_; }
   // The open INFO window, or nullptr.
   InfoWindow* OpenInfo() const;
+  // True while the close asks its questions.
+  bool Closing() const { return closing_; }
 
   // The full redisplay: every page redrawn from the image.
   void InitialDisplay();
@@ -80,7 +82,7 @@ class MainWindow : public QMainWindow, public EditorHost {
 
   // EditorHost
   EditorState& State() override { return state_; }
-  Dialogs& Dialog() override { return dialogs_; }
+  TrackedDialogs& Dialog() override { return dialogs_; }
   bool InstallStream(const uint8_t* stream, int sysExType) override;
   void LockTabPanel(const void* owner) override;
   void UnlockTabPanel(const void* owner) override;
@@ -126,7 +128,7 @@ class MainWindow : public QMainWindow, public EditorHost {
   };
 
   EditorState& state_;
-  Dialogs& dialogs_;
+  TrackedDialogs dialogs_;  // around the dialogs given: every dialog of the program
   MidiSystem& midi_;
   QWidget* content_ = nullptr;
   ShellControls shell_;

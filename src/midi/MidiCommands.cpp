@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cstdio>
+#include <exception>
 
 #include "image/DeviceImage.h"
 #include "image/RegularFile.h"
@@ -59,6 +61,11 @@ QString LoadQuestion(bool changed) {
   return lines.join(QLatin1Char('\n'));
 }
 
+QString StopTransferQuestion() {
+  return QStringLiteral(
+      "A transfer with the ZOV LZ-9 is running.\nDo you want to stop it and quit?");
+}
+
 MidiCommands::MidiCommands(EditorHost& w, MidiSystem& midi)
     : w_(w),
       midi_(midi),
@@ -66,6 +73,9 @@ MidiCommands::MidiCommands(EditorHost& w, MidiSystem& midi)
          Require<QComboBox>(w, "ChooseMidiOut_PopMenu")} {
   OnActivated(c_.ChooseMidiIn_PopMenu, [this] { ChooseMidiIn_PopMenu_Change(); });
   OnActivated(c_.ChooseMidiOut_PopMenu, [this] { ChooseMidiOut_PopMenu_Change(); });
+  QObject::connect(
+      &w_.Dialog(), &TrackedDialogs::allClosed, &context_, [this] { ShowOutcomes(); },
+      Qt::QueuedConnection);
 }
 
 MidiCommands::~MidiCommands() {
@@ -98,13 +108,35 @@ bool MidiCommands::InputChosen() const { return c_.ChooseMidiIn_PopMenu->current
 
 void MidiCommands::Start(TransferWindow* window) {
   active_ = window;
-  window->ended = [this](TransferWindow* t) {
+  window->ended = [this](TransferWindow* t, TransferOutcome outcome) {
     if (active_ == t) active_ = nullptr;
     w_.UnlockTabPanel(t);
+    if (outcome.message.isEmpty() && outcome.stream.empty()) return;
+    outcomes_.push_back(std::move(outcome));
+    // Acted on once the window's call has returned to the event loop: a message's event loop
+    // may then delete anything, and nothing of the window is left to run after it.
+    QMetaObject::invokeMethod(
+        &context_, [this] { ShowOutcomes(); }, Qt::QueuedConnection);
   };
   w_.LockTabPanel(window);
   window->show();
   window->raise();
+}
+
+void MidiCommands::ShowOutcomes() {
+  // An event of its own: nothing may escape it.
+  try {
+    while (!outcomes_.empty() && !w_.Dialog().AnyOpen()) {
+      const TransferOutcome outcome = std::move(outcomes_.front());
+      outcomes_.erase(outcomes_.begin());
+      if (!outcome.stream.empty()) w_.InstallStream(outcome.stream.data(), 1);
+      if (!outcome.message.isEmpty()) w_.Dialog().Message(outcome.message);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lz9: transfer result failed: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "lz9: transfer result failed\n");
+  }
 }
 
 bool MidiCommands::Command(const std::function<void()>& body) {
@@ -202,7 +234,13 @@ bool MidiCommands::FileUpdate_Action() {
   });
 }
 
-bool MidiCommands::LoadRunning() const { return RunningLoad() != nullptr; }
+bool MidiCommands::LoadRunning() const {
+  if (RunningLoad() != nullptr) return true;
+  for (const auto& o : outcomes_) {
+    if (!o.stream.empty()) return true;
+  }
+  return false;
+}
 bool MidiCommands::TransferRunning() const { return active_ != nullptr; }
 
 DumpWindow* MidiCommands::RunningDump() const { return dynamic_cast<DumpWindow*>(active_); }
@@ -220,6 +258,13 @@ void MidiCommands::RaiseTransferWindow() {
 
 void MidiCommands::CloseAll() {
   if (active_ != nullptr) active_->Abort();
+  ShowOutcomes();
+}
+
+bool MidiCommands::StopForQuit() {
+  if (TransferRunning() && !w_.Dialog().YesNo(StopTransferQuestion())) return false;
+  CloseAll();
+  return true;
 }
 
 }  // namespace lz9

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 
@@ -10,6 +12,7 @@ namespace lz9 {
 
 class EditorHost;
 class TransferWindow;
+struct TransferOutcome;
 class DumpWindow;
 class LoadWindow;
 class FirmwareWindow;
@@ -34,14 +37,20 @@ class MidiCommands {
   bool DataDump_Action();
   bool DataLoad_Action();
   bool FileUpdate_Action();
-  // True while a load from the device is running (File New and Open wait for it).
+  // True while a load from the device is running, or its image waits to be installed (File
+  // New and Open wait for it).
   bool LoadRunning() const;
   // True while any transfer window is open.
   bool TransferRunning() const;
   // Brings the open transfer window to the front.
   void RaiseTransferWindow();
-  // Ends any transfer and closes its streams (the program is quitting).
+  // Ends any transfer and closes its streams (the program is quitting), then shows what an
+  // ended transfer still has to say and installs a loaded image that waits.
   void CloseAll();
+  // Before a quit: while a transfer runs, asks whether to stop it (it goes on meanwhile).
+  // True when the quit may go on: nothing ran, it ended during the question, or Yes (it is
+  // then ended as after CANCEL).
+  bool StopForQuit();
 
   // The port popups' change events.
   void ChooseMidiIn_PopMenu_Change();
@@ -61,6 +70,9 @@ class MidiCommands {
   // The message after a failed open: the call, its error and that nothing was sent.
   QString Returns(const char* what, int code) const;
   void Start(TransferWindow* window);
+  // Acts on the ended transfers' outcomes, in order, unless a dialog is open: then once the
+  // last one has closed.
+  void ShowOutcomes();
   bool OutputChosen() const;
   // Tells the user to choose an output when none is chosen.
   bool RefusedWithoutOutput();
@@ -70,11 +82,15 @@ class MidiCommands {
   MidiSystem& midi_;
   MidiPortControls c_;
   TransferWindow* active_ = nullptr;
+  std::vector<TransferOutcome> outcomes_;  // ended transfers' results not yet acted on
+  QObject context_;                        // calls posted to the event loop end with it
 };
 
 // The confirmation before a transfer that overwrites the device's data.
 QString DumpQuestion();
 // The confirmation before a load; `changed` adds the line about the current edit.
 QString LoadQuestion(bool changed);
+// The question before a quit while a transfer runs.
+QString StopTransferQuestion();
 
 }  // namespace lz9

@@ -135,24 +135,28 @@ void TransferWindow::Show(const TransferDisplay& d, QLabel* status) {
   if (!d.transferTimerOn) transferTimer_->stop();
 }
 
-void TransferWindow::EndAfterSending(const SendingTransfer& t, SendingTransfer::Step step) {
-  if (step != SendingTransfer::Step::Ended) return;
-  const int error = t.writeError;
-  End();
-  if (error != 0) {
-    w_.Dialog().Message(QString::fromStdString(
-        MidiErrorMessage("WriteSysEx", error, midi_.ErrorText(error), kTransferStoppedText)));
-  }
+void TransferWindow::EndAfterSending(int writeError, const std::string& stopped) {
+  TransferOutcome outcome;
+  if (writeError != 0) outcome.message = MidiError("WriteSysEx", writeError, stopped);
+  End(std::move(outcome));
 }
 
-void TransferWindow::End() {
+QString TransferWindow::MidiError(const std::string& call, int code,
+                                  const std::string& outcome) const {
+  return QString::fromStdString(
+      MidiErrorMessage(call, code, midi_.ErrorText(code), outcome.c_str()));
+}
+
+void TransferWindow::End(TransferOutcome outcome) {
   if (ended_) return;
   ended_ = true;
   startTimer_->stop();
   transferTimer_->stop();
   hide();
-  if (ended) ended(this);
+  // The deletion is posted ahead of the outcome: when the event loop comes to the outcome,
+  // the window is gone.
   deleteLater();
+  if (ended) ended(this, std::move(outcome));
 }
 
 // ---- DumpWindow, "DATA DUMP"
@@ -171,7 +175,7 @@ DumpWindow::DumpWindow(EditorHost& w, MidiSystem& midi, std::vector<uint8_t> fra
       ->setObjectName(QStringLiteral("Label2"));
   label3_ = AddLabel(QStringLiteral("0 %"), 162, 160, 100, 20, 0, false, true);
   label3_->setObjectName(QStringLiteral("Label3"));
-  SetTimerPeriods(1000, 50);
+  SetTimerPeriods(kDumpStartMs, kDumpSendMs);
   Open(label3_);
 }
 
@@ -191,42 +195,48 @@ LoadWindow::LoadWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStre
       ->setObjectName(QStringLiteral("Label1"));
   AddLabel(QStringLiteral("Data is being Received."), 111, 79, 173, 20, 15, true)
       ->setObjectName(QStringLiteral("Label2"));
-  SetTimerPeriods(1000, 100);
+  SetTimerPeriods(kLoadStartMs, kLoadReceiveMs);
   Open(label3_);
+}
+
+void LoadWindow::StartTimer_Action() {
+  if (Ended()) return;
+  const auto step = transfer_.StartTimer_Action();
+  Refresh();
+  if (step != LoadTransfer::Step::Continue) EndLoad(step);
 }
 
 void LoadWindow::TransferTimer_Action() {
   if (Ended()) return;
   const auto step = transfer_.Run2();
   Refresh();
+  if (step != LoadTransfer::Step::Continue) EndLoad(step);
+}
+
+void LoadWindow::EndLoad(LoadTransfer::Step step) {
+  TransferOutcome outcome;
   switch (step) {
     case LoadTransfer::Step::Continue:
       return;
     case LoadTransfer::Step::Complete: {
       transfer_.Finish();
-      // The window ends whatever the commit does; a failure goes on to the tick's delivery.
-      struct EndOnExit {
-        LoadWindow* window;
-        ~EndOnExit() { window->End(); }
-      } end{this};
-      Commit();
-      return;
+      // Checked and installed by the command, after the window has gone: "Invalid Data !!!"
+      // is a message like any other.
+      const auto& buffer = transfer_.Assembler().Buffer();
+      outcome.stream.assign(buffer.begin(), buffer.begin() + kFileBytes);
+      break;
     }
     case LoadTransfer::Step::Ended:
-      End();
-      return;
-    case LoadTransfer::Step::Error: {
-      const int code = transfer_.errorCode;
-      const QString text = QString::fromStdString(
-          MidiErrorMessage(transfer_.errorSource, code, midi_.ErrorText(code), kLoadStoppedText));
-      End();
-      w_.Dialog().Message(text);
-      return;
-    }
+      break;
+    case LoadTransfer::Step::Error:
+      outcome.message = MidiError(transfer_.errorSource, transfer_.errorCode, kLoadStoppedText);
+      break;
+    case LoadTransfer::Step::Stalled:
+      outcome.message = QString::fromLatin1(kLoadStalledText);
+      break;
   }
+  End(std::move(outcome));
 }
-
-void LoadWindow::Commit() { w_.InstallStream(transfer_.Assembler().Buffer().data(), 1); }
 
 // ---- FirmwareWindow, "UPDATE FIRMWARE"
 
@@ -253,7 +263,7 @@ FirmwareWindow::FirmwareWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<
   cancel_->setObjectName(QStringLiteral("PushButton2"));
   connect(update_, &QPushButton::clicked, this,
           [this] { Deliver("UPDATE", [this] { PushButton1_Action(); }); });
-  SetTimerPeriods(7, 50);
+  SetTimerPeriods(kFirmwareAnimationMs, kFirmwareSendMs);
   Open(label4_);
 }
 

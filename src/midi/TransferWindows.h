@@ -1,11 +1,18 @@
 // The progress windows of the three transfers. Each owns its transfer and its
 // timers and reports its end once through `ended`; the window is deleted later.
+// A window shows no message itself: it ends first (timers stopped, streams
+// closed, hidden) and hands what the user is to be told to the code that opened
+// it, so nothing of the window runs after a message's event loop.
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "midi/Transfers.h"
 
@@ -18,12 +25,19 @@ namespace lz9 {
 
 class EditorHost;
 
+// How a transfer ended, for the code that opened its window.
+struct TransferOutcome {
+  QString message;              // what the user is told; empty: nothing
+  std::vector<uint8_t> stream;  // a complete load's 70656 bytes, to be checked and installed
+};
+
 class TransferWindow : public QWidget {
  public:
   TransferWindow(EditorHost& w, MidiSystem& midi, const QString& title, int width, int height);
   ~TransferWindow() override;
-  // Runs once, when the window ends (closed by itself or by Abort).
-  std::function<void(TransferWindow*)> ended;
+  // Runs once, when the window has ended (by itself or by Abort); it must not show anything
+  // before the window's own call has returned.
+  std::function<void(TransferWindow*, TransferOutcome)> ended;
   // The program is quitting: close the streams, send nothing more.
   virtual void Abort() = 0;
   virtual void StartTimer_Action() = 0;
@@ -48,9 +62,12 @@ class TransferWindow : public QWidget {
   void SetTimerPeriods(int startMs, int transferMs);
   // Shows the transfer's progress and runs the timers it asks for.
   void Show(const TransferDisplay& d, QLabel* status);
-  // After a send tick: ends the window, reporting a rejected write.
-  void EndAfterSending(const SendingTransfer& t, SendingTransfer::Step step);
-  void End();
+  // After the last send tick: ends the window, reporting a rejected write with `stopped`,
+  // what the device got of the transfer.
+  void EndAfterSending(int writeError, const std::string& stopped);
+  // The message after a failed MIDI call, with its number and PortMidi's words.
+  QString MidiError(const std::string& call, int code, const std::string& outcome) const;
+  void End(TransferOutcome outcome = {});
 
   EditorHost& w_;
   MidiSystem& midi_;
@@ -95,7 +112,9 @@ class TransferWindowOf : public TransferWindow {
     if (Ended()) return;
     const auto step = transfer_.TransferTimer_Action();
     Refresh();
-    EndAfterSending(transfer_, step);
+    if (step == SendingTransfer::Step::Ended) {
+      EndAfterSending(transfer_.writeError, transfer_.StoppedText());
+    }
   }
   T transfer_;
 
@@ -126,6 +145,7 @@ class LoadWindow : public TransferWindowOf<LoadTransfer> {
  public:
   LoadWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStream> input,
              std::unique_ptr<MidiStream> output);
+  void StartTimer_Action() override;
   void TransferTimer_Action() override;
   void PushButton2_Action() { transfer_.PushButton2_Action(); }
   QLabel* Label3() const { return label3_; }
@@ -135,7 +155,8 @@ class LoadWindow : public TransferWindowOf<LoadTransfer> {
   void CancelRequested() override { PushButton2_Action(); }
 
  private:
-  void Commit();
+  // Ends the window after a step other than Continue.
+  void EndLoad(LoadTransfer::Step step);
   QLabel* label3_ = nullptr;
   QPushButton* cancel_ = nullptr;
 };

@@ -130,6 +130,7 @@ SplitResult SplitFirmware(const std::vector<uint8_t>& file, EditorState& m) {
   int64_t line = -1;
   const SplitResult check = SplitPass(file, nullptr, &line);
   if (check != SplitResult::Ok) return check;
+  if (line < 0) return SplitResult::NoRecord;
   SplitPass(file, &m, &line);
   m.FirmwareLine = line;
   return SplitResult::Ok;
@@ -197,6 +198,14 @@ DumpTransfer::Step DumpTransfer::TransferTimer_Action() {
   return step;
 }
 
+std::string DumpTransfer::StoppedText() const {
+  // Nothing reached the device: it still holds what it had.
+  if (SendCnt == 0) return kTransferStoppedText;
+  return "The dump was stopped: " + std::to_string(SendCnt) + " of " + std::to_string(kDumpFrames) +
+         " frames were sent.\nThe ZOV LZ-9 now holds an incomplete copy; send the data again.\n"
+         "The editor's data is unchanged.";
+}
+
 // ---- load
 
 // Frames before the one of row 0 are the rest of an answer to an earlier,
@@ -216,17 +225,31 @@ void LoadTransfer::Event_Open() {
   transferTimerOn = false;
 }
 
-void LoadTransfer::StartTimer_Action() {
+LoadTransfer::Step LoadTransfer::StartTimer_Action() {
   startTimerOn = false;
-  Run1();
-  transferTimerOn = true;
+  return Run1();
 }
 
-void LoadTransfer::Run1() {
+LoadTransfer::Step LoadTransfer::Run1() {
   const auto& request = DumpRequest();
-  if (output_) SendSysEx(*output_, request.data(), request.size());
-  transferTimerOn = true;
   assembler_.Reset();
+  silentTicks_ = 0;
+  // A request that never left would leave the window waiting for an answer that cannot come.
+  const int result = output_ ? SendSysEx(*output_, request.data(), request.size()) : 0;
+  if (result != 0) {
+    errorCode = result;
+    errorSource = "WriteSysEx";
+    return Fail(Step::Error);
+  }
+  transferTimerOn = true;
+  return Step::Continue;
+}
+
+LoadTransfer::Step LoadTransfer::Fail(Step step) {
+  transferTimerOn = false;
+  Window3Stop = 1;
+  CloseStreams();
+  return step;
 }
 
 LoadTransfer::Step LoadTransfer::Run2() {
@@ -236,6 +259,7 @@ LoadTransfer::Step LoadTransfer::Run2() {
   }
   MidiEvent event;
   int emptyReads = 0;
+  bool arrived = false;
   // Everything waiting is read: a buffer left half full overflows sooner when
   // the program is next busy.
   for (int reads = 0; reads < kMaxReadsPerTick; ++reads) {
@@ -254,17 +278,13 @@ LoadTransfer::Step LoadTransfer::Run2() {
     }
     if (read == 1) {
       emptyReads = 0;
+      arrived = true;
       assembler_.Feed(event.message);
     } else if (++emptyReads >= kMaxEmptyReads) {
       break;
     }
   }
-  if (errorCode != 0) {
-    transferTimerOn = false;
-    Window3Stop = 1;
-    CloseStreams();
-    return Step::Error;
-  }
+  if (errorCode != 0) return Fail(Step::Error);
   const int64_t count = assembler_.SysExCnt();
   progressValue = static_cast<int>(count / 133);
   label = Percent(count / 690);
@@ -276,6 +296,11 @@ LoadTransfer::Step LoadTransfer::Run2() {
     transferTimerOn = false;
     CloseStreams();
     return Step::Ended;
+  }
+  // Before the first frame the user may still be setting the device up: only CANCEL ends that.
+  if (count > 0) {
+    silentTicks_ = arrived ? 0 : silentTicks_ + 1;
+    if (silentTicks_ >= kLoadSilentTicks) return Fail(Step::Stalled);
   }
   return Step::Continue;
 }
@@ -352,6 +377,14 @@ FirmwareTransfer::Step FirmwareTransfer::TransferTimer_Action() {
   const Step step = Send(m_.FirmwareBuffer[SendCnt].data(), last + 1);
   if (step == Step::Continue) ++SendCnt;
   return step;
+}
+
+std::string FirmwareTransfer::StoppedText() const {
+  if (SendCnt == 0) return kTransferStoppedText;
+  const int64_t records = std::clamp<int64_t>(m_.FirmwareLine, 0, kFirmwareLast) + 1;
+  return "The update was stopped: " + std::to_string(SendCnt) + " of " + std::to_string(records) +
+         " records were sent.\nThe ZOV LZ-9 now holds an incomplete firmware; run the update "
+         "again.\nThe editor's data is unchanged.";
 }
 
 }  // namespace lz9

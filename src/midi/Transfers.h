@@ -23,6 +23,19 @@ inline constexpr int32_t kInputBufferSize = 2048;
 inline constexpr int32_t kSysExOnlyFilter = 0x7FFFFFFE;  // every filter bit but SysEx
 inline constexpr int kSysExSendBlockBytes = 200;
 
+// The progress windows' timer periods (ms): the first tick after the window opens (the load's
+// request, the firmware's loading animation), then one message sent or one drain of the input.
+inline constexpr int kDumpStartMs = 1000;
+inline constexpr int kDumpSendMs = 50;
+inline constexpr int kLoadStartMs = 1000;
+inline constexpr int kLoadReceiveMs = 100;
+inline constexpr int kFirmwareAnimationMs = 7;
+inline constexpr int kFirmwareSendMs = 50;
+// The device sends its answer without a pause at the wire rate: once the answer has begun, this
+// long a silence means the rest will never come (a pulled cable, a lost byte).
+inline constexpr int kLoadSilenceMs = 3000;
+inline constexpr int kLoadSilentTicks = kLoadSilenceMs / kLoadReceiveMs;
+
 // F0 00 4E 17 00 05 10 F7: asks the device for its image.
 const std::vector<uint8_t>& DumpRequest();
 
@@ -32,6 +45,9 @@ inline constexpr char kTransferStoppedText[] =
     "The transfer was stopped; the editor's data is unchanged.";
 inline constexpr char kTransferNotStartedText[] =
     "The transfer was not started; the editor's data is unchanged.";
+inline constexpr char kLoadStalledText[] =
+    "The ZOV LZ-9 stopped sending before the whole memory arrived.\n"
+    "The load was stopped; the editor's data is unchanged.";
 
 // "<call> returns <code> (<words>)." then a new line and `outcome`, e.g.
 // "Read returns -9996 (Buffer overflow)." The number stays first so that the
@@ -86,8 +102,9 @@ class SysExAssembler {
   bool waiting_ = false;
 };
 
-// The firmware file split into F7-terminated records, up to the end record.
-enum class SplitResult { Ok, RecordTooLong, TooManyRecords };
+// The firmware file split into F7-terminated records, up to the end record. A file without
+// one whole record (no F7 at all) has nothing to send.
+enum class SplitResult { Ok, RecordTooLong, TooManyRecords, NoRecord };
 // Checks the file against the tables' bounds first, so a refused file leaves
 // the tables as they were; on Ok fills FirmwareBuffer, FirmwareRow, FirmwareLine.
 SplitResult SplitFirmware(const std::vector<uint8_t>& file, EditorState& m);
@@ -131,6 +148,8 @@ class DumpTransfer : public SendingTransfer {
   void StartTimer_Action();
   Step TransferTimer_Action();
   void PushButton1_Action() { Window2Stop = 1; }
+  // The outcome line of the message after a rejected write: how much of the image went out.
+  std::string StoppedText() const;
 
   int64_t Window2Stop = 0;
   int64_t SendCnt = 0;
@@ -142,15 +161,18 @@ class DumpTransfer : public SendingTransfer {
 // The load: one request, then a drain of the input at every receive tick.
 class LoadTransfer : public TransferDisplay {
  public:
-  enum class Step { Continue, Complete, Ended, Error };
+  enum class Step { Continue, Complete, Ended, Error, Stalled };
   LoadTransfer(std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
   ~LoadTransfer();
   void Event_Open();
-  void StartTimer_Action();  // sends the request (Run1) and starts the receive timer
+  // Sends the request (Run1) and starts the receive timer; Error when the request's write
+  // is rejected (streams closed).
+  Step StartTimer_Action();
   // One receive tick, which reads everything waiting: Complete when 70656
   // bytes are in from the frame of row 0 on (the caller validates and commits,
-  // then calls Finish), Ended after CANCEL, Error on a failed poll or read
-  // (streams closed, nothing stored).
+  // then calls Finish), Ended after CANCEL, Error on a failed poll or read,
+  // Stalled when the answer has begun and then nothing came for kLoadSilentTicks
+  // ticks (streams closed, nothing stored in both).
   Step Run2();
   void PushButton2_Action() { Window3Stop = 1; }
   void Finish();  // ends the load after its completion
@@ -159,14 +181,17 @@ class LoadTransfer : public TransferDisplay {
   const SysExAssembler& Assembler() const { return assembler_; }
   int64_t Window3Stop = 0;
   int errorCode = 0;
-  std::string errorSource;  // "Poll" or "Read"
+  std::string errorSource;  // "WriteSysEx", "Poll" or "Read"
 
  private:
-  void Run1();
+  Step Run1();
+  // Ends the load after a failure: timers off, streams closed.
+  Step Fail(Step step);
   void CloseStreams();
   std::unique_ptr<MidiStream> input_;
   std::unique_ptr<MidiStream> output_;
   SysExAssembler assembler_;
+  int silentTicks_ = 0;  // receive ticks in a row that read nothing, once the answer has begun
 };
 
 // The firmware update: the loading animation, then one record per tick.
@@ -179,6 +204,8 @@ class FirmwareTransfer : public SendingTransfer {
   // CANCEL: Ended when the update ends at once (nothing sent yet).
   Step PushButton2_Action();
   Step TransferTimer_Action();
+  // The outcome line of the message after a rejected write: how many records went out.
+  std::string StoppedText() const;
 
   int64_t percent = 0;
   int64_t Window4Stop = 0;

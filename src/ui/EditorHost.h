@@ -14,7 +14,8 @@ namespace lz9 {
 class EditorHost : public ControlHost {
  public:
   virtual EditorState& State() = 0;
-  virtual Dialogs& Dialog() = 0;
+  // Every dialog of the program goes through these, so that what must wait for an open one can.
+  virtual TrackedDialogs& Dialog() = 0;
 
   // A whole 70656-byte stream from a file or the device: checked, and installed when its
   // frames are valid (true); otherwise "Invalid Data !!!" is shown and nothing changes.

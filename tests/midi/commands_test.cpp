@@ -58,18 +58,22 @@ struct MidiWindow : testing::Test {
     MakeOutputFile(*m);
     return Bytes(m->OutBuffer.begin(), m->OutBuffer.begin() + kFileBytes);
   }
+  // A transfer's result is acted on from the event loop, once its window's tick has returned.
+  static void Settle() { QCoreApplication::processEvents(); }
   void RunDump() {
     DumpWindow* d = Cmd().RunningDump();
     ASSERT_NE(d, nullptr);
     d->StartTimer_Action();
     for (int i = 0; i < 600 && !d->Ended(); ++i) d->TransferTimer_Action();
     EXPECT_TRUE(d->Ended());
+    Settle();
   }
   void RunLoad(int ticks = 1) {
     LoadWindow* l = Cmd().RunningLoad();
     ASSERT_NE(l, nullptr);
     l->StartTimer_Action();
     for (int i = 0; i < ticks && !l->Ended(); ++i) l->TransferTimer_Action();
+    Settle();
   }
 };
 
@@ -193,7 +197,9 @@ TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
                {"CancelDuring", 20, 20, ""},
                {"WriteFails", -1, 5,
                 "WriteSysEx returns -9999 (Invalid device ID).\n"
-                "The transfer was stopped; the editor's data is unchanged."}};
+                "The dump was stopped: 5 of 512 frames were sent.\n"
+                "The ZOV LZ-9 now holds an incomplete copy; send the data again.\nThe editor's "
+                "data is unchanged."}};
   for (const auto& c : cases) {
     midi.sent.clear();
     midi.failWriteAt = c.framesBeforeCancel < 0 ? 5 : -1;
@@ -207,6 +213,7 @@ TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
     for (int i = 0; i < c.framesBeforeCancel; ++i) d->TransferTimer_Action();
     if (c.framesBeforeCancel > 0) d->close();  // the window manager's close is CANCEL
     for (int i = 0; i < 600 && !d->Ended(); ++i) d->TransferTimer_Action();
+    Settle();
     EXPECT_EQ(midi.sent.size(), c.sent) << c.name;
     EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
     EXPECT_TRUE(TabEnabled()) << c.name;
@@ -275,25 +282,37 @@ TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
     const char* name;
     Bytes answer;
     int pollError, readError;
+    bool requestFails;
     QString message;
-  } cases[] = {{"SwappedFrames", swapped, 0, 0, "Invalid Data !!!"},
-               {"ForeignSysExShifts", foreign, 0, 0, "Invalid Data !!!"},
-               {"PollError", good, -3, 0,
+  } cases[] = {{"SwappedFrames", swapped, 0, 0, false, "Invalid Data !!!"},
+               {"ForeignSysExShifts", foreign, 0, 0, false, "Invalid Data !!!"},
+               {"PollError", good, -3, 0, false,
                 "Poll returns -3 (Illegal error number).\n"
                 "The load was stopped; the editor's data is unchanged."},
-               {"ReadError", good, 0, -5,
+               {"ReadError", good, 0, -5, false,
                 "Read returns -5 (Illegal error number).\n"
+                "The load was stopped; the editor's data is unchanged."},
+               {"RequestNotSent", good, 0, 0, true,
+                "WriteSysEx returns -9999 (Invalid device ID).\n"
                 "The load was stopped; the editor's data is unchanged."}};
   for (auto& c : cases) {
     const auto before = m->SysExBuffer;
     midi.answer = c.answer;
     midi.pollError = midi.readError = 0;
+    midi.failWriteAt = c.requestFails ? static_cast<int>(midi.sent.size()) : -1;
     dialogs.shown.clear();
     dialogs.yesNo = {true};
     Cmd().DataLoad_Action();
     midi.pollError = c.pollError;
     midi.readError = c.readError;
+    // Whatever the user is told comes once the window has ended.
+    dialogs.during = [&](const QString& text) {
+      if (text == c.message) {
+        EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
+      }
+    };
     RunLoad();
+    dialogs.during = nullptr;
     EXPECT_EQ(dialogs.shown.last(), c.message) << c.name;
     EXPECT_TRUE(m->SysExBuffer == before) << c.name;
     EXPECT_EQ(m->SysExType, 0) << c.name;
@@ -302,9 +321,11 @@ TEST_F(MidiWindow, LoadFailuresLeaveTheImage) {
     midi.input.clear();
   }
   EXPECT_EQ(midi.droppedStreams, 0);
+  EXPECT_EQ(midi.closedStreams, static_cast<int>(midi.opens.size()));
   // A failed validation does not stick: the next load with good frames commits.
   midi.answer = good;
   midi.pollError = midi.readError = 0;
+  midi.failWriteAt = -1;
   dialogs.yesNo = {true};
   Cmd().DataLoad_Action();
   RunLoad();
@@ -416,7 +437,13 @@ TEST_F(FirmwareCommand, RefusedFilesOpenNoWindow) {
       {"Cancelled", QString(), ""},
       {"Missing", dir.filePath("none.syx"), ""},
       {"OverlongRecord", Write(longRecord), "Invalid Firmware File !!!"},
-      {"TooManyRecords", Write(Bytes(kFirmwareLast + 2, 0xF7)), "Invalid Firmware File !!!"}};
+      {"TooManyRecords", Write(Bytes(kFirmwareLast + 2, 0xF7)), "Invalid Firmware File !!!"},
+      // Nothing in them ends a record: there would be nothing to send.
+      {"Empty", Write({}), "Invalid Firmware File !!!"},
+      {"Text", Write(Bytes{'L', 'Z', '-', '9', ' ', 'f', 'w', '\n'}), "Invalid Firmware File !!!"},
+      {"Zeros", Write(Bytes(5000, 0)), "Invalid Firmware File !!!"},
+      {"RecordWithoutItsF7", Write(Bytes{0xF0, 0x00, 0x20, 0x0A, 0x01}),
+       "Invalid Firmware File !!!"}};
   for (const auto& c : cases) {
     dialogs.shown.clear();
     dialogs.openPaths = {c.path};
@@ -463,6 +490,30 @@ TEST_F(FirmwareCommand, EscapeCancelsAndReturnPressesTheDefaultButton) {
     Cmd().CloseAll();
     ASSERT_EQ(Cmd().ActiveWindow(), nullptr) << c.name;
   }
+}
+
+TEST_F(FirmwareCommand, WriteErrorSaysHowManyRecordsWent) {
+  ChooseBoth();
+  Bytes file;
+  for (int r = 0; r < 10; ++r) file.insert(file.end(), {0xF0, 1, 2, 0xF7});
+  dialogs.openPaths = {Write(file)};
+  Cmd().FileUpdate_Action();
+  FirmwareWindow* fw = Cmd().RunningFirmwareUpdate();
+  ASSERT_NE(fw, nullptr);
+  midi.failWriteAt = 4;
+  fw->PushButton1_Action();
+  for (int i = 0; i < 20 && !fw->Ended(); ++i) fw->TransferTimer_Action();
+  EXPECT_TRUE(dialogs.shown.isEmpty()) << "a message before the window has gone";
+  Settle();
+  EXPECT_EQ(dialogs.shown,
+            QStringList{"WriteSysEx returns -9999 (Invalid device ID).\n"
+                        "The update was stopped: 4 of 10 records were sent.\n"
+                        "The ZOV LZ-9 now holds an incomplete firmware; run the update again.\n"
+                        "The editor's data is unchanged."});
+  EXPECT_EQ(midi.sent.size(), 4u);
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
+  EXPECT_TRUE(TabEnabled());
+  EXPECT_EQ(midi.liveOutputs, 0);
 }
 
 TEST_F(FirmwareCommand, CancelBeforeUpdateClosesAtOnce) {
@@ -590,6 +641,7 @@ struct WireLoadWindow : MidiWindow {
       midi.Advance(kTick + std::chrono::milliseconds(stallMs ? stallMs(i) : 0));
       l->TransferTimer_Action();
     }
+    Settle();
   }
   void StartLoad() {
     dialogs.yesNo = {true};
@@ -632,6 +684,33 @@ TEST_F(WireLoadWindow, BusyProgramOrRetryStillCommitsTheDeviceImage) {
     EXPECT_EQ(m->SysExType, 1) << c.name;
     EXPECT_EQ(midi.droppedStreams, 0) << c.name;
   }
+}
+
+// A byte lost on the cable: the stream is one byte short and can never complete. The device
+// has stopped; three seconds later the load says so.
+TEST_F(WireLoadWindow, AnswerOneByteShortStopsSoonAfterItsLastByte) {
+  const auto before = m->SysExBuffer;
+  midi.answer.erase(midi.answer.begin() + 300 * kFrameBytes + 77);
+  FakeMidiSystem::Clock::time_point shownAt{};
+  dialogs.during = [&](const QString&) { shownAt = midi.Now(); };
+  StartLoad();
+  ASSERT_EQ(midi.sent.size(), 1u);
+  const auto lastByte =
+      midi.sent[0].time + std::chrono::duration_cast<FakeMidiSystem::Clock::duration>(
+                              std::chrono::duration<double>(midi.answer.size() / 3125.0));
+  dialogs.shown.clear();
+  Ticks(1000);
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
+  EXPECT_EQ(dialogs.shown,
+            QStringList{"The ZOV LZ-9 stopped sending before the whole memory arrived.\n"
+                        "The load was stopped; the editor's data is unchanged."});
+  EXPECT_GE(shownAt - lastByte, std::chrono::milliseconds(kLoadSilenceMs));
+  EXPECT_LE(shownAt - lastByte, std::chrono::milliseconds(kLoadSilenceMs + 2 * kLoadReceiveMs));
+  EXPECT_TRUE(m->SysExBuffer == before);
+  EXPECT_EQ(m->SysExType, 0);
+  EXPECT_TRUE(TabEnabled());
+  EXPECT_EQ(midi.liveOutputs, 0);
+  EXPECT_EQ(midi.closedStreams, 2);
 }
 
 TEST_F(WireLoadWindow, OverflowIsReportedInWordsAndLeavesTheImage) {

@@ -254,7 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   {14, 4}},
         SplitCase{"BytesAfterLastF7FormNoRecord", {0xF0, 1, 0xF7, 2, 3}, SplitResult::Ok, 0, {2}},
-        SplitCase{"NoF7", {0xF0, 1, 2, 3}, SplitResult::Ok, -1, {}},
+        SplitCase{"NoF7IsNoRecord", {0xF0, 1, 2, 3}, SplitResult::NoRecord, 0, {}},
+        SplitCase{"EmptyFileIsNoRecord", {}, SplitResult::NoRecord, 0, {}},
+        SplitCase{"TextIsNoRecord",
+                  {'F', 'W', ' ', '1', '.', '4', '0', '\n'},
+                  SplitResult::NoRecord,
+                  0,
+                  {}},
+        SplitCase{"ZerosAreNoRecord", Bytes(4096, 0), SplitResult::NoRecord, 0, {}},
+        SplitCase{"OneF7IsARecord", {0xF7}, SplitResult::Ok, 0, {0}},
         SplitCase{"LongTailWithoutF7IsNoRecord",
                   Cat({Record(3), Bytes(500, 0x33)}),
                   SplitResult::Ok,
@@ -366,13 +374,32 @@ TEST_F(DumpFixture, CancelBeforeAndDuring) {
   }
 }
 
-TEST_F(DumpFixture, RejectedWriteStopsTheDump) {
-  f.failWriteAt = 3;
-  d->StartTimer_Action();
-  EXPECT_EQ(RunToEnd(), 3);
-  EXPECT_EQ(d->writeError, f.writeError);
-  EXPECT_EQ(f.sent.size(), 3u);
-  EXPECT_EQ(f.closedStreams, 1);
+TEST_F(DumpFixture, RejectedWriteStopsTheDumpAndSaysHowMuchWasSent) {
+  struct {
+    int failAt;
+    std::string stopped;
+  } cases[] = {
+      // Nothing reached the device.
+      {0, kTransferStoppedText},
+      {3,
+       "The dump was stopped: 3 of 512 frames were sent.\nThe ZOV LZ-9 now holds an incomplete "
+       "copy; send the data again.\nThe editor's data is unchanged."},
+      {511,
+       "The dump was stopped: 511 of 512 frames were sent.\nThe ZOV LZ-9 now holds an "
+       "incomplete copy; send the data again.\nThe editor's data is unchanged."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failAt);
+    SetUp();
+    f.sent.clear();
+    f.closedStreams = 0;
+    f.failWriteAt = c.failAt;
+    d->StartTimer_Action();
+    EXPECT_EQ(RunToEnd(), c.failAt);
+    EXPECT_EQ(d->writeError, f.writeError);
+    EXPECT_EQ(f.sent.size(), static_cast<size_t>(c.failAt));
+    EXPECT_EQ(f.closedStreams, 1);
+    EXPECT_EQ(d->StoppedText(), c.stopped);
+  }
 }
 
 // ---- load
@@ -501,6 +528,19 @@ TEST_F(LoadFixture, CancelEndsUnlessTheImageIsAlreadyWaiting) {
   load->StartTimer_Action();
   load->PushButton2_Action();
   EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
+}
+
+TEST_F(LoadFixture, RejectedRequestEndsTheLoadAtOnce) {
+  f.failWriteAt = 0;
+  f.writeError = -9999;
+  EXPECT_EQ(load->StartTimer_Action(), LoadTransfer::Step::Error);
+  EXPECT_EQ(load->errorSource, "WriteSysEx");
+  EXPECT_EQ(load->errorCode, -9999);
+  EXPECT_FALSE(load->startTimerOn);
+  EXPECT_FALSE(load->transferTimerOn);
+  EXPECT_EQ(f.closedStreams, 2);
+  EXPECT_TRUE(f.sent.empty());
+  EXPECT_EQ(f.droppedStreams, 0);
 }
 
 TEST_F(LoadFixture, PollOrReadErrorEndsTheLoad) {
@@ -652,6 +692,84 @@ TEST_F(WireLoadFixture, LoadRightAfterCancelGetsTheDeviceImage) {
   }
 }
 
+// The device sends its answer without a pause: once the frame of row 0 has come, a silence of
+// kLoadSilentTicks receive ticks stops the load; before it, the load waits for ever.
+TEST_F(WireLoadFixture, SilenceAfterTheAnswerBeganStopsTheLoad) {
+  const Bytes all = Frames();
+  Bytes oneByteShort = all;
+  oneByteShort.erase(oneByteShort.begin() + 200 * kFrameBytes + 40);  // a lost byte in frame 200
+  struct Case {
+    const char* name;
+    Bytes first;  // what arrives before the silence
+    int silentTicks;
+    Bytes rest;  // what arrives after it, if the load still runs
+    LoadTransfer::Step step;
+  };
+  const Case cases[] = {
+      {"CableCutAfterTenFrames",
+       Bytes(all.begin(), all.begin() + 10 * kFrameBytes),
+       kLoadSilentTicks,
+       {},
+       LoadTransfer::Step::Stalled},
+      {"OneByteShortNeverCompletes",
+       oneByteShort,
+       kLoadSilentTicks,
+       {},
+       LoadTransfer::Step::Stalled},
+      {"CutInsideTheFirstFrame",
+       Bytes(all.begin(), all.begin() + 20),
+       kLoadSilentTicks,
+       {},
+       LoadTransfer::Step::Stalled},
+      {"ShorterPauseGoesOn", Bytes(all.begin(), all.begin() + 10 * kFrameBytes),
+       kLoadSilentTicks - 1, Bytes(all.begin() + 10 * kFrameBytes, all.end()),
+       LoadTransfer::Step::Complete},
+      {"NothingYetWaits", {}, 10 * kLoadSilentTicks, all, LoadTransfer::Step::Complete},
+      // The rest of an earlier answer, or another instrument's SysEx, is not this answer.
+      {"ForeignBeforeTheAnswerWaits",
+       {0xF0, 0x41, 0x10, 0x42, 0xF7},
+       10 * kLoadSilentTicks,
+       all,
+       LoadTransfer::Step::Complete},
+      {"NineBytesOfRowZeroHaveBegun",
+       Bytes(all.begin(), all.begin() + kFrameStartBytes),
+       kLoadSilentTicks,
+       {},
+       LoadTransfer::Step::Stalled},
+  };
+  f.answerRequests = false;
+  f.bytesPerSecond = 0;  // what is injected is there at once, however much
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.input.clear();
+    Restart();
+    f.closedStreams = 0;
+    ASSERT_EQ(load->StartTimer_Action(), LoadTransfer::Step::Continue);
+    f.InjectBytes(c.first);
+    f.Advance(kTick);
+    ASSERT_EQ(load->Run2(), LoadTransfer::Step::Continue);
+    LoadTransfer::Step step = LoadTransfer::Step::Continue;
+    int ticks = 0;
+    while (step == LoadTransfer::Step::Continue && ticks < c.silentTicks) {
+      f.Advance(kTick);
+      step = load->Run2();
+      ++ticks;
+    }
+    if (step == LoadTransfer::Step::Continue) {
+      f.InjectBytes(c.rest);
+      f.Advance(kTick);
+      step = load->Run2();
+    }
+    EXPECT_EQ(step, c.step);
+    EXPECT_EQ(ticks, c.silentTicks) << "ended early";
+    if (step == LoadTransfer::Step::Stalled) {
+      EXPECT_FALSE(load->transferTimerOn);
+      EXPECT_EQ(f.closedStreams, 2);
+    }
+  }
+  EXPECT_EQ(kLoadSilentTicks * kTick.count(), 3000);
+}
+
 // ---- error messages
 
 TEST(MidiErrorMessage, NumberWordsAndWhatHappened) {
@@ -766,7 +884,6 @@ TEST_F(FirmwareFixture, EndsAndCancels) {
   };
   const Case cases[] = {
       {"OneRecord", Record(5), -1, true, 1},
-      {"NoRecordClosesAtFirstTick", Bytes{1, 2, 3}, -1, true, 0},
       {"CancelBeforeUpdate", Record(5), 0, false, 0},
       {"CancelAfterUpdateBeforeTick", Record(5), 0, true, 0},
       {"CancelWhileSending", Cat({Record(5), Record(5), Record(5), Record(5)}), 2, true, 2},
@@ -796,6 +913,18 @@ TEST_F(FirmwareFixture, RejectedWriteStops) {
   EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Ended);
   EXPECT_EQ(t->writeError, f.writeError);
   EXPECT_EQ(f.sent.size(), 1u);
+  EXPECT_EQ(t->StoppedText(),
+            "The update was stopped: 1 of 3 records were sent.\nThe ZOV LZ-9 now holds an "
+            "incomplete firmware; run the update again.\nThe editor's data is unchanged.");
+}
+
+TEST_F(FirmwareFixture, RejectedFirstWriteSentNothing) {
+  Start(Cat({Record(5), Record(5)}));
+  f.failWriteAt = 0;
+  t->PushButton1_Action();
+  EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Ended);
+  EXPECT_TRUE(f.sent.empty());
+  EXPECT_EQ(t->StoppedText(), kTransferStoppedText);
 }
 
 }  // namespace
