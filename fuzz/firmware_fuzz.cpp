@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       LZ9_REQUIRE(tick < 1000, "the loading animation does not end");
       t.StartTimer_Action();
     }
-    t.PushButton1_Action();
+    t.StartUpdate();
     size_t ticks = 0;
     while (t.transferTimerOn) {
       LZ9_REQUIRE(++ticks <= want.records.size() + 1, "more send ticks than records");

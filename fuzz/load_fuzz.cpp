@@ -110,10 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (;;) {
     in->NextTick();
     if (in->failure == Failure::Cancel && !cancelled && in->next >= in->failAt) {
-      t.PushButton2_Action();
+      t.Cancel();
       cancelled = true;
     }
-    const lz9::LoadTransfer::Step step = t.Run2();
+    const lz9::LoadTransfer::Step step = t.ReceiveTick();
     LZ9_REQUIRE(!in->failed, "a receive tick kept polling without end");
 
     const bool arrived = fed < in->delivered.size();

@@ -15,10 +15,10 @@ class InfoWindow : public QWidget {
  public:
   explicit InfoWindow(QWidget* parent = nullptr);
 
-  QLabel* Label1() const { return label1_; }
-  QLabel* Label2() const { return label2_; }
-  QLabel* Label3() const { return label3_; }
-  QLabel* Label4() const { return label4_; }
+  QLabel* TitleLabel() const { return label1_; }
+  QLabel* VersionLabel() const { return label2_; }
+  QLabel* UseLabel() const { return label3_; }
+  QLabel* AboutLabel() const { return label4_; }
   Canvas* Canvas1() const { return canvas1_; }
 
  signals:

@@ -208,7 +208,7 @@ void LoadWindow::StartTimer_Action() {
 
 void LoadWindow::TransferTimer_Action() {
   if (Ended()) return;
-  const auto step = transfer_.Run2();
+  const auto step = transfer_.ReceiveTick();
   Refresh();
   if (step != LoadTransfer::Step::Continue) EndLoad(step);
 }
@@ -262,20 +262,20 @@ FirmwareWindow::FirmwareWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<
   cancel_ = AddButton(QStringLiteral("CANCEL"), 479, 136, ButtonRole::Cancel);
   cancel_->setObjectName(QStringLiteral("PushButton2"));
   connect(update_, &QPushButton::clicked, this,
-          [this] { Deliver("UPDATE", [this] { PushButton1_Action(); }); });
+          [this] { Deliver("UPDATE", [this] { UpdateButton_Action(); }); });
   SetTimerPeriods(kFirmwareAnimationMs, kFirmwareSendMs);
   Open(label4_);
 }
 
-void FirmwareWindow::PushButton1_Action() {
+void FirmwareWindow::UpdateButton_Action() {
   if (Ended()) return;
-  transfer_.PushButton1_Action();
+  transfer_.StartUpdate();
   Refresh();
 }
 
-void FirmwareWindow::PushButton2_Action() {
+void FirmwareWindow::CancelButton_Action() {
   if (Ended()) return;
-  if (transfer_.PushButton2_Action() == FirmwareTransfer::Step::Ended) End();
+  if (transfer_.Cancel() == FirmwareTransfer::Step::Ended) End();
 }
 
 }  // namespace lz9

@@ -128,12 +128,12 @@ class DumpWindow : public TransferWindowOf<DumpTransfer> {
   DumpWindow(EditorHost& w, MidiSystem& midi, std::vector<uint8_t> frames,
              std::unique_ptr<MidiStream> output);
   void TransferTimer_Action() override { SendTick(); }
-  void PushButton1_Action() { transfer_.PushButton1_Action(); }
-  QLabel* Label3() const { return label3_; }
-  QPushButton* PushButton1() const { return cancel_; }
+  void CancelButton_Action() { transfer_.Cancel(); }
+  QLabel* PercentLabel() const { return label3_; }
+  QPushButton* CancelButton() const { return cancel_; }
 
  protected:
-  void CancelRequested() override { PushButton1_Action(); }
+  void CancelRequested() override { CancelButton_Action(); }
 
  private:
   QLabel* label3_ = nullptr;
@@ -147,12 +147,12 @@ class LoadWindow : public TransferWindowOf<LoadTransfer> {
              std::unique_ptr<MidiStream> output);
   void StartTimer_Action() override;
   void TransferTimer_Action() override;
-  void PushButton2_Action() { transfer_.PushButton2_Action(); }
-  QLabel* Label3() const { return label3_; }
-  QPushButton* PushButton2() const { return cancel_; }
+  void CancelButton_Action() { transfer_.Cancel(); }
+  QLabel* PercentLabel() const { return label3_; }
+  QPushButton* CancelButton() const { return cancel_; }
 
  protected:
-  void CancelRequested() override { PushButton2_Action(); }
+  void CancelRequested() override { CancelButton_Action(); }
 
  private:
   // Ends the window after a step other than Continue.
@@ -166,14 +166,14 @@ class FirmwareWindow : public TransferWindowOf<FirmwareTransfer> {
  public:
   FirmwareWindow(EditorHost& w, MidiSystem& midi, std::unique_ptr<MidiStream> output);
   void TransferTimer_Action() override { SendTick(); }
-  void PushButton1_Action();
-  void PushButton2_Action();
-  QLabel* Label4() const { return label4_; }
-  QPushButton* PushButton1() const { return update_; }
-  QPushButton* PushButton2() const { return cancel_; }
+  void UpdateButton_Action();
+  void CancelButton_Action();
+  QLabel* StatusLabel() const { return label4_; }
+  QPushButton* UpdateButton() const { return update_; }
+  QPushButton* CancelButton() const { return cancel_; }
 
  protected:
-  void CancelRequested() override { PushButton2_Action(); }
+  void CancelRequested() override { CancelButton_Action(); }
 
  private:
   QLabel* label4_ = nullptr;

@@ -176,7 +176,7 @@ DumpTransfer::DumpTransfer(std::vector<uint8_t> frames, std::unique_ptr<MidiStre
 }
 
 void DumpTransfer::Event_Open() {
-  Window2Stop = 0;
+  stopRequested = 0;
   progressMaximum = kDumpBarMaximum;
   progressValue = 0;
   SendCnt = 0;
@@ -190,7 +190,7 @@ void DumpTransfer::StartTimer_Action() {
 
 DumpTransfer::Step DumpTransfer::TransferTimer_Action() {
   transferTimerOn = false;
-  if (SendCnt >= kDumpFrames || Window2Stop != 0 || !HasOutput()) return Stop();
+  if (SendCnt >= kDumpFrames || stopRequested != 0 || !HasOutput()) return Stop();
   progressValue = static_cast<int>(SendCnt);
   label = Percent(SendCnt / 5);
   const Step step = Send(frames_.data() + SendCnt * kFrameBytes, kFrameBytes);
@@ -218,7 +218,7 @@ LoadTransfer::LoadTransfer(std::unique_ptr<MidiStream> input, std::unique_ptr<Mi
 LoadTransfer::~LoadTransfer() { CloseStreams(); }
 
 void LoadTransfer::Event_Open() {
-  Window3Stop = 0;
+  stopRequested = 0;
   progressMaximum = kDumpBarMaximum;
   progressValue = 0;
   startTimerOn = true;
@@ -227,10 +227,10 @@ void LoadTransfer::Event_Open() {
 
 LoadTransfer::Step LoadTransfer::StartTimer_Action() {
   startTimerOn = false;
-  return Run1();
+  return SendRequest();
 }
 
-LoadTransfer::Step LoadTransfer::Run1() {
+LoadTransfer::Step LoadTransfer::SendRequest() {
   const auto& request = DumpRequest();
   assembler_.Reset();
   silentTicks_ = 0;
@@ -247,12 +247,12 @@ LoadTransfer::Step LoadTransfer::Run1() {
 
 LoadTransfer::Step LoadTransfer::Fail(Step step) {
   transferTimerOn = false;
-  Window3Stop = 1;
+  stopRequested = 1;
   CloseStreams();
   return step;
 }
 
-LoadTransfer::Step LoadTransfer::Run2() {
+LoadTransfer::Step LoadTransfer::ReceiveTick() {
   if (!input_) {
     transferTimerOn = false;
     return Step::Ended;
@@ -292,7 +292,7 @@ LoadTransfer::Step LoadTransfer::Run2() {
     transferTimerOn = false;
     return Step::Complete;
   }
-  if (Window3Stop == 1) {
+  if (stopRequested == 1) {
     transferTimerOn = false;
     CloseStreams();
     return Step::Ended;
@@ -306,7 +306,7 @@ LoadTransfer::Step LoadTransfer::Run2() {
 }
 
 void LoadTransfer::Finish() {
-  Window3Stop = 1;
+  stopRequested = 1;
   transferTimerOn = false;
   CloseStreams();
 }
@@ -332,7 +332,7 @@ FirmwareTransfer::FirmwareTransfer(const EditorState& m, std::unique_ptr<MidiStr
 }
 
 void FirmwareTransfer::Event_Open() {
-  Window4Stop = 0;
+  stopRequested = 0;
   SendCnt = 0;
   label.clear();
   Processing = 0;
@@ -356,9 +356,9 @@ void FirmwareTransfer::StartTimer_Action() {
   }
 }
 
-FirmwareTransfer::Step FirmwareTransfer::PushButton2_Action() {
+FirmwareTransfer::Step FirmwareTransfer::Cancel() {
   if (Processing == 1) {
-    Window4Stop = 1;
+    stopRequested = 1;
     return Step::Continue;
   }
   Abort();
@@ -368,7 +368,7 @@ FirmwareTransfer::Step FirmwareTransfer::PushButton2_Action() {
 FirmwareTransfer::Step FirmwareTransfer::TransferTimer_Action() {
   transferTimerOn = false;
   const int64_t line = std::min<int64_t>(m_.FirmwareLine, kFirmwareLast);
-  if (SendCnt > line || SendCnt < 0 || Window4Stop != 0 || !HasOutput()) return Stop();
+  if (SendCnt > line || SendCnt < 0 || stopRequested != 0 || !HasOutput()) return Stop();
   Processing = 1;
   const int64_t p = line == 0 ? 0 : SendCnt * 102 / line;
   progressValue = static_cast<int>(p);

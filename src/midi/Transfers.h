@@ -23,14 +23,18 @@ inline constexpr int32_t kInputBufferSize = 2048;
 inline constexpr int32_t kSysExOnlyFilter = 0x7FFFFFFE;  // every filter bit but SysEx
 inline constexpr int kSysExSendBlockBytes = 200;
 
-// The progress windows' timer periods (ms): the first tick after the window opens (the load's
-// request, the firmware's loading animation), then one message sent or one drain of the input.
+// The transfers' pacing (ms). MIDI carries 3125 bytes/s, so a 138-byte frame takes 44 ms on the
+// cable and a 141-byte firmware record 45 ms: one message every 50 ms never outruns the cable or
+// the device. A second's pause before the first message gives the user time to read the window
+// and the device time to listen; the load's first tick sends its request.
 inline constexpr int kDumpStartMs = 1000;
-inline constexpr int kDumpSendMs = 50;
+inline constexpr int kDumpSendMs = 50;  // one frame a tick
 inline constexpr int kLoadStartMs = 1000;
+// One drain of the input a tick: at the wire rate 100 ms bring about 300 bytes, far inside the
+// input buffer.
 inline constexpr int kLoadReceiveMs = 100;
-inline constexpr int kFirmwareAnimationMs = 7;
-inline constexpr int kFirmwareSendMs = 50;
+inline constexpr int kFirmwareAnimationMs = 7;  // the loading animation's step
+inline constexpr int kFirmwareSendMs = 50;      // one record a tick
 // The device sends its answer without a pause at the wire rate: once the answer has begun, this
 // long a silence means the rest will never come (a pulled cable, a lost byte).
 inline constexpr int kLoadSilenceMs = 3000;
@@ -147,11 +151,12 @@ class DumpTransfer : public SendingTransfer {
   void Event_Open();
   void StartTimer_Action();
   Step TransferTimer_Action();
-  void PushButton1_Action() { Window2Stop = 1; }
+  // CANCEL: the dump stops before its next frame.
+  void Cancel() { stopRequested = 1; }
   // The outcome line of the message after a rejected write: how much of the image went out.
   std::string StoppedText() const;
 
-  int64_t Window2Stop = 0;
+  int64_t stopRequested = 0;
   int64_t SendCnt = 0;
 
  private:
@@ -165,7 +170,7 @@ class LoadTransfer : public TransferDisplay {
   LoadTransfer(std::unique_ptr<MidiStream> input, std::unique_ptr<MidiStream> output);
   ~LoadTransfer();
   void Event_Open();
-  // Sends the request (Run1) and starts the receive timer; Error when the request's write
+  // Sends the request (SendRequest) and starts the receive timer; Error when the request's write
   // is rejected (streams closed).
   Step StartTimer_Action();
   // One receive tick, which reads everything waiting: Complete when 70656
@@ -173,18 +178,19 @@ class LoadTransfer : public TransferDisplay {
   // then calls Finish), Ended after CANCEL, Error on a failed poll or read,
   // Stalled when the answer has begun and then nothing came for kLoadSilentTicks
   // ticks (streams closed, nothing stored in both).
-  Step Run2();
-  void PushButton2_Action() { Window3Stop = 1; }
+  Step ReceiveTick();
+  // CANCEL: the load ends at its next receive tick.
+  void Cancel() { stopRequested = 1; }
   void Finish();  // ends the load after its completion
   void Abort();
 
   const SysExAssembler& Assembler() const { return assembler_; }
-  int64_t Window3Stop = 0;
+  int64_t stopRequested = 0;
   int errorCode = 0;
   std::string errorSource;  // "WriteSysEx", "Poll" or "Read"
 
  private:
-  Step Run1();
+  Step SendRequest();
   // Ends the load after a failure: timers off, streams closed.
   Step Fail(Step step);
   void CloseStreams();
@@ -200,15 +206,16 @@ class FirmwareTransfer : public SendingTransfer {
   FirmwareTransfer(const EditorState& m, std::unique_ptr<MidiStream> output);
   void Event_Open();
   void StartTimer_Action();
-  void PushButton1_Action() { transferTimerOn = true; }
+  // UPDATE: the records start going out.
+  void StartUpdate() { transferTimerOn = true; }
   // CANCEL: Ended when the update ends at once (nothing sent yet).
-  Step PushButton2_Action();
+  Step Cancel();
   Step TransferTimer_Action();
   // The outcome line of the message after a rejected write: how many records went out.
   std::string StoppedText() const;
 
   int64_t percent = 0;
-  int64_t Window4Stop = 0;
+  int64_t stopRequested = 0;
   int64_t Processing = 0;
   int64_t SendCnt = 0;
 

@@ -145,14 +145,15 @@ TEST(Info, OneWindowWhilePagesAreLocked) {
   EXPECT_TRUE(MenuItem(*t.w, "FileNew")->isEnabled());
   EXPECT_EQ(info->windowTitle(), "INFO");
   EXPECT_EQ(info->size(), QSize(400, 180));
-  EXPECT_EQ(info->Label1()->text(), "ZOV LZ-9 EDITOR");
-  EXPECT_EQ(info->Label2()->text(), "Version : V1.40");
-  EXPECT_EQ(info->Label3()->text(), "Personal Use Only");
-  EXPECT_FALSE(info->Label4()->text().isEmpty());
+  EXPECT_EQ(info->TitleLabel()->text(), "ZOV LZ-9 EDITOR");
+  EXPECT_EQ(info->VersionLabel()->text(), "Version : V1.40");
+  EXPECT_EQ(info->UseLabel()->text(), "Personal Use Only");
+  EXPECT_FALSE(info->AboutLabel()->text().isEmpty());
   EXPECT_EQ(info->Canvas1()->pictureName(), "Lz9Logo");
   EXPECT_EQ(info->Canvas1()->geometry(), QRect(58, 36, 80, 80));
   // Every text fits its label.
-  for (QLabel* l : {info->Label1(), info->Label2(), info->Label3(), info->Label4()}) {
+  for (QLabel* l :
+       {info->TitleLabel(), info->VersionLabel(), info->UseLabel(), info->AboutLabel()}) {
     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
   }
 

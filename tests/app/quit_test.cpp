@@ -78,7 +78,7 @@ TEST_P(QuitDuringTransfer, CancelsAsksAndQuits) {
     Trigger(*t.w, command);
     ASSERT_NE(t.w->Midi().ActiveWindow(), nullptr);
     if (FirmwareWindow* fw = t.w->Midi().RunningFirmwareUpdate())
-      fw->PushButton1_Action();  // UPDATE
+      fw->UpdateButton_Action();  // UPDATE
     t.dialogs.shown.clear();
     t.dialogs.yesNo = {true};  // stop the transfer and quit
     t.dialogs.yesNoCancel = {Answer::No};

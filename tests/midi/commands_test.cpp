@@ -208,7 +208,7 @@ TEST_F(MidiWindow, DumpCancelAndWriteFailure) {
     Cmd().DataDump_Action();
     DumpWindow* d = Cmd().RunningDump();
     ASSERT_NE(d, nullptr) << c.name;
-    if (c.framesBeforeCancel == 0) d->PushButton1_Action();
+    if (c.framesBeforeCancel == 0) d->CancelButton_Action();
     d->StartTimer_Action();
     for (int i = 0; i < c.framesBeforeCancel; ++i) d->TransferTimer_Action();
     if (c.framesBeforeCancel > 0) d->close();  // the window manager's close is CANCEL
@@ -412,10 +412,10 @@ TEST_F(FirmwareCommand, UpdateSendsTheRecords) {
   FirmwareWindow* fw = Cmd().RunningFirmwareUpdate();
   ASSERT_NE(fw, nullptr);
   EXPECT_FALSE(TabEnabled());
-  EXPECT_EQ(fw->Label4()->text(), "");
+  EXPECT_EQ(fw->StatusLabel()->text(), "");
   for (int i = 0; i < 132; ++i) fw->StartTimer_Action();
-  EXPECT_EQ(fw->Label4()->text(), " The firmware file has been successfully loaded.");
-  fw->PushButton1_Action();
+  EXPECT_EQ(fw->StatusLabel()->text(), " The firmware file has been successfully loaded.");
+  fw->UpdateButton_Action();
   for (int i = 0; i < 5 && !fw->Ended(); ++i) fw->TransferTimer_Action();
   ASSERT_EQ(midi.sent.size(), 2u);
   EXPECT_EQ(midi.sent[0].bytes, (Bytes{0xF0, 1, 2, 3, 0xF7}));
@@ -479,8 +479,8 @@ TEST_F(FirmwareCommand, EscapeCancelsAndReturnPressesTheDefaultButton) {
     QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
     QCoreApplication::sendEvent(t, &press);
     bool stopped = false, updating = false;
-    if (c.kind == Dump) stopped = Cmd().RunningDump()->Transfer().Window2Stop == 1;
-    if (c.kind == Load) stopped = Cmd().RunningLoad()->Transfer().Window3Stop == 1;
+    if (c.kind == Dump) stopped = Cmd().RunningDump()->Transfer().stopRequested == 1;
+    if (c.kind == Load) stopped = Cmd().RunningLoad()->Transfer().stopRequested == 1;
     if (c.kind == Firmware) {
       stopped = Cmd().ActiveWindow() == nullptr;
       if (!stopped) updating = Cmd().RunningFirmwareUpdate()->TransferTimer()->isActive();
@@ -501,7 +501,7 @@ TEST_F(FirmwareCommand, WriteErrorSaysHowManyRecordsWent) {
   FirmwareWindow* fw = Cmd().RunningFirmwareUpdate();
   ASSERT_NE(fw, nullptr);
   midi.failWriteAt = 4;
-  fw->PushButton1_Action();
+  fw->UpdateButton_Action();
   for (int i = 0; i < 20 && !fw->Ended(); ++i) fw->TransferTimer_Action();
   EXPECT_TRUE(dialogs.shown.isEmpty()) << "a message before the window has gone";
   Settle();
@@ -521,7 +521,7 @@ TEST_F(FirmwareCommand, CancelBeforeUpdateClosesAtOnce) {
   dialogs.openPaths = {Write({0xF0, 1, 0xF7})};
   Cmd().FileUpdate_Action();
   ASSERT_NE(Cmd().RunningFirmwareUpdate(), nullptr);
-  Cmd().RunningFirmwareUpdate()->PushButton2_Action();
+  Cmd().RunningFirmwareUpdate()->CancelButton_Action();
   EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
   EXPECT_TRUE(midi.sent.empty());
   EXPECT_EQ(midi.closedStreams, 1);

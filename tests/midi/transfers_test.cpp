@@ -367,7 +367,7 @@ TEST_F(DumpFixture, CancelBeforeAndDuring) {
     f.closedStreams = 0;
     d->StartTimer_Action();
     for (int i = 0; i < c.framesBeforeCancel; ++i) d->TransferTimer_Action();
-    d->PushButton1_Action();
+    d->Cancel();
     EXPECT_EQ(d->TransferTimer_Action(), DumpTransfer::Step::Ended);
     EXPECT_EQ(f.sent.size(), static_cast<size_t>(c.framesBeforeCancel));
     EXPECT_EQ(f.closedStreams, 1);
@@ -429,7 +429,7 @@ TEST_F(LoadFixture, RequestThenCompleteImage) {
   EXPECT_EQ(f.sent[0].bytes, DumpRequest());
   EXPECT_EQ(f.sent[0].blockSize, static_cast<size_t>(kSysExSendBlockBytes));
   EXPECT_TRUE(load->transferTimerOn);
-  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
+  EXPECT_EQ(load->ReceiveTick(), LoadTransfer::Step::Complete);
   EXPECT_EQ(Stored(), f.answer);
   EXPECT_EQ(load->progressValue, 531);
   EXPECT_EQ(load->label, "100 %");
@@ -494,7 +494,7 @@ TEST_F(LoadFixture, EventStreamsAcrossTicks) {
     LoadTransfer::Step step = LoadTransfer::Step::Continue;
     for (const auto& tick : c.ticks) {
       f.Inject(tick);
-      step = load->Run2();
+      step = load->ReceiveTick();
     }
     EXPECT_EQ(step, c.last) << c.name;
     EXPECT_EQ(Stored(), c.stored) << c.name;
@@ -508,26 +508,26 @@ TEST_F(LoadFixture, CompletesInTheTickOfTheLastByte) {
   Bytes all = Frames();
   // all but the last event of the last frame, then that event (its last data byte and F7)
   f.InjectBytes(Bytes(all.begin(), all.end() - 2));
-  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Continue);
+  EXPECT_EQ(load->ReceiveTick(), LoadTransfer::Step::Continue);
   EXPECT_EQ(load->Assembler().SysExCnt(), kFileBytes - 2);
   f.Inject({Ev(all[kFileBytes - 2], 0xF7, 0, 0)});
-  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
+  EXPECT_EQ(load->ReceiveTick(), LoadTransfer::Step::Complete);
 }
 
 TEST_F(LoadFixture, CancelEndsUnlessTheImageIsAlreadyWaiting) {
   // CANCEL before the request: the request still goes out, the first tick ends the load.
   f.answerRequests = false;
-  load->PushButton2_Action();
+  load->Cancel();
   load->StartTimer_Action();
   EXPECT_EQ(f.CountSent(DumpRequest()), 1);
-  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Ended);
+  EXPECT_EQ(load->ReceiveTick(), LoadTransfer::Step::Ended);
   EXPECT_EQ(f.closedStreams, 2);
   // CANCEL while the whole image waits: that tick completes it.
   f.answerRequests = true;
   Restart();
   load->StartTimer_Action();
-  load->PushButton2_Action();
-  EXPECT_EQ(load->Run2(), LoadTransfer::Step::Complete);
+  load->Cancel();
+  EXPECT_EQ(load->ReceiveTick(), LoadTransfer::Step::Complete);
 }
 
 TEST_F(LoadFixture, RejectedRequestEndsTheLoadAtOnce) {
@@ -556,7 +556,7 @@ TEST_F(LoadFixture, PollOrReadErrorEndsTheLoad) {
     load->StartTimer_Action();
     f.pollError = c.poll;
     f.readError = c.read;
-    EXPECT_EQ(load->Run2(), LoadTransfer::Step::Error);
+    EXPECT_EQ(load->ReceiveTick(), LoadTransfer::Step::Error);
     EXPECT_EQ(load->errorSource, c.source);
     EXPECT_EQ(load->errorCode, c.poll + c.read);
     EXPECT_EQ(f.closedStreams, 2);
@@ -578,7 +578,7 @@ TEST_F(LoadFixture, ProgressTable) {
       std::copy_n(kRow0.begin(), kFrameStartBytes, b.begin());
       f.InjectBytes(b);
     }
-    load->Run2();
+    load->ReceiveTick();
     EXPECT_EQ(load->progressValue, c.bar) << c.count;
     EXPECT_EQ(load->label, c.label) << c.count;
     f.input.clear();
@@ -603,7 +603,7 @@ struct WireLoadFixture : LoadFixture {
   LoadTransfer::Step Tick(int maxTicks, const std::function<milliseconds(int)>& stall = {}) {
     for (int i = 0; i < maxTicks; ++i) {
       f.Advance(kTick + (stall ? stall(i) : milliseconds{0}));
-      const LoadTransfer::Step step = load->Run2();
+      const LoadTransfer::Step step = load->ReceiveTick();
       if (step != LoadTransfer::Step::Continue) return step;
     }
     return LoadTransfer::Step::Continue;
@@ -664,7 +664,7 @@ TEST_F(WireLoadFixture, EachTickEmptiesTheBuffer) {
   load->StartTimer_Action();
   for (int round = 0; round < 3; ++round) {
     f.Advance(milliseconds{2000});
-    ASSERT_EQ(load->Run2(), LoadTransfer::Step::Continue) << round;
+    ASSERT_EQ(load->ReceiveTick(), LoadTransfer::Step::Continue) << round;
   }
   EXPECT_EQ(load->Assembler().SysExCnt(), 6 * 3125);
 }
@@ -680,7 +680,7 @@ TEST_F(WireLoadFixture, LoadRightAfterCancelGetsTheDeviceImage) {
     Restart();
     load->StartTimer_Action();
     ASSERT_EQ(Tick(c.ticksBeforeCancel), LoadTransfer::Step::Continue) << c.name;
-    load->PushButton2_Action();
+    load->Cancel();
     ASSERT_EQ(Tick(1), LoadTransfer::Step::Ended) << c.name;
     // The device is still sending its first answer when the second request goes out.
     Restart();
@@ -747,18 +747,18 @@ TEST_F(WireLoadFixture, SilenceAfterTheAnswerBeganStopsTheLoad) {
     ASSERT_EQ(load->StartTimer_Action(), LoadTransfer::Step::Continue);
     f.InjectBytes(c.first);
     f.Advance(kTick);
-    ASSERT_EQ(load->Run2(), LoadTransfer::Step::Continue);
+    ASSERT_EQ(load->ReceiveTick(), LoadTransfer::Step::Continue);
     LoadTransfer::Step step = LoadTransfer::Step::Continue;
     int ticks = 0;
     while (step == LoadTransfer::Step::Continue && ticks < c.silentTicks) {
       f.Advance(kTick);
-      step = load->Run2();
+      step = load->ReceiveTick();
       ++ticks;
     }
     if (step == LoadTransfer::Step::Continue) {
       f.InjectBytes(c.rest);
       f.Advance(kTick);
-      step = load->Run2();
+      step = load->ReceiveTick();
     }
     EXPECT_EQ(step, c.step);
     EXPECT_EQ(ticks, c.silentTicks) << "ended early";
@@ -845,7 +845,7 @@ TEST_F(FirmwareFixture, SendsEveryRecordByteForByteWithProgress) {
     file.insert(file.end(), r.begin(), r.end());
   }
   Start(file);
-  t->PushButton1_Action();
+  t->StartUpdate();
   EXPECT_TRUE(t->transferTimerOn);
   struct {
     int record;
@@ -892,11 +892,11 @@ TEST_F(FirmwareFixture, EndsAndCancels) {
     f.sent.clear();
     f.closedStreams = 0;
     Start(c.file);
-    if (c.pressUpdate) t->PushButton1_Action();
+    if (c.pressUpdate) t->StartUpdate();
     bool ended = false;
     if (c.ticksBeforeCancel >= 0) {
       for (int i = 0; i < c.ticksBeforeCancel; ++i) t->TransferTimer_Action();
-      ended = t->PushButton2_Action() == FirmwareTransfer::Step::Ended;
+      ended = t->Cancel() == FirmwareTransfer::Step::Ended;
       EXPECT_EQ(ended, c.ticksBeforeCancel == 0) << c.name;
     }
     while (!ended) ended = t->TransferTimer_Action() == FirmwareTransfer::Step::Ended;
@@ -908,7 +908,7 @@ TEST_F(FirmwareFixture, EndsAndCancels) {
 TEST_F(FirmwareFixture, RejectedWriteStops) {
   Start(Cat({Record(5), Record(5), Record(5)}));
   f.failWriteAt = 1;
-  t->PushButton1_Action();
+  t->StartUpdate();
   EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Continue);
   EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Ended);
   EXPECT_EQ(t->writeError, f.writeError);
@@ -921,7 +921,7 @@ TEST_F(FirmwareFixture, RejectedWriteStops) {
 TEST_F(FirmwareFixture, RejectedFirstWriteSentNothing) {
   Start(Cat({Record(5), Record(5)}));
   f.failWriteAt = 0;
-  t->PushButton1_Action();
+  t->StartUpdate();
   EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Ended);
   EXPECT_TRUE(f.sent.empty());
   EXPECT_EQ(t->StoppedText(), kTransferStoppedText);

@@ -71,7 +71,7 @@ struct RunningProgram {
       t.dialogs.openPaths = {firmwarePath};
     }
     Trigger(*t.w, command);
-    if (FirmwareWindow* fw = Cmd().RunningFirmwareUpdate()) fw->PushButton1()->click();
+    if (FirmwareWindow* fw = Cmd().RunningFirmwareUpdate()) fw->UpdateButton()->click();
   }
 
   // A firmware file of `records` short records and no end record.
