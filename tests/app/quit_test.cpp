@@ -61,11 +61,7 @@ TEST_P(QuitDuringTransfer, CancelsAsksAndQuits) {
     t.midi.bytesPerSecond = 3125;  // the device answers a load at the cable's pace
     t.w = std::make_unique<MainWindow>(*t.m, t.dialogs, t.midi);
     InstallQuitHandling(*qApp, *t.w);
-    for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
-      Find<QComboBox>(*t.w, popup)->setCurrentIndex(0);
-    }
-    t.w->Midi().ChooseMidiIn_PopMenu_Change();
-    t.w->Midi().ChooseMidiOut_PopMenu_Change();
+    ChooseFirstPorts(*t.w);
     t.w->show();
     if (c.edited) t.m->SysExBuffer[3][104] ^= 1;
     const ImageRows image = t.m->SysExBuffer;

@@ -31,11 +31,7 @@ struct RunningProgram {
     t.midi.bytesPerSecond = bytesPerSecond;
     t.w = std::make_unique<MainWindow>(*t.m, t.dialogs, t.midi);
     InstallQuitHandling(*qApp, *t.w);
-    for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
-      Find<QComboBox>(*t.w, popup)->setCurrentIndex(0);
-    }
-    t.w->Midi().ChooseMidiIn_PopMenu_Change();
-    t.w->Midi().ChooseMidiOut_PopMenu_Change();
+    ChooseFirstPorts(*t.w);
     t.w->show();
   }
   ~RunningProgram() {

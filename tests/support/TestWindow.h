@@ -9,9 +9,11 @@
 #include <QSignalBlocker>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
+#include "midi/MidiCommands.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeMidiSystem.h"
 #include "ui/layout/Widgets.h"
@@ -53,6 +55,23 @@ inline void EnterSelectorText(const QWidget& window, const std::string& box, con
   commit->Raise();
 }
 
+// Each of the named selectors takes typed text once (one commit, one handler), and its handler
+// lets nothing escape even with nothing selected.
+inline void ExpectEachTakesTypedTextOnce(const QWidget& window,
+                                         const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    QComboBox* box = Find<QComboBox>(window, name);
+    ASSERT_NE(box, nullptr) << name;
+    const auto commits = box->findChildren<TypedTextCommit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(commits.size(), 1) << name;
+    {
+      const QSignalBlocker block(box);
+      box->setCurrentIndex(-1);
+    }
+    EXPECT_NO_THROW(commits.front()->Raise()) << name;
+  }
+}
+
 // The user picks row `row` of a popup menu.
 inline void ChoosePopupRow(QComboBox* popup, int row) {
   {
@@ -75,6 +94,15 @@ inline void Trigger(const MainWindow& w, const char* item) {
     return;
   }
   action->trigger();
+}
+
+// The first port of each popup chosen, as at the start of every transfer test.
+inline void ChooseFirstPorts(MainWindow& w) {
+  for (const char* popup : {"ChooseMidiIn_PopMenu", "ChooseMidiOut_PopMenu"}) {
+    Find<QComboBox>(w, popup)->setCurrentIndex(0);
+  }
+  w.Midi().ChooseMidiIn_PopMenu_Change();
+  w.Midi().ChooseMidiOut_PopMenu_Change();
 }
 
 struct TestWindow {

@@ -548,17 +548,7 @@ TEST_F(GlobalPageTest, EverySelectorTakesTypedTextOnce) {
     for (int f = 0; f < 4; ++f) names.push_back(CcBox(s, f));
   }
   for (int k = 0; k < kUtilitySettings; ++k) names.push_back(UtilityBox(k));
-  for (const std::string& name : names) {
-    QComboBox* box = Box(name);
-    ASSERT_NE(box, nullptr) << name;
-    const auto commits = box->findChildren<TypedTextCommit*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(commits.size(), 1) << name;
-    {
-      const QSignalBlocker block(box);
-      box->setCurrentIndex(-1);
-    }
-    EXPECT_NO_THROW(commits.front()->Raise()) << name;
-  }
+  ExpectEachTakesTypedTextOnce(w, names);
 }
 
 }  // namespace

@@ -511,17 +511,7 @@ TEST_F(PresetPageTest, EverySelectorTakesTypedTextOnce) {
   }
   for (int f = 0; f < kXpdlFields; ++f) names.push_back(XpdlSelectorName(f));
   for (int f = 0; f < kBpmFields; ++f) names.push_back(BpmSelectorName(f));
-  for (const std::string& name : names) {
-    QComboBox* box = Box(name);
-    ASSERT_NE(box, nullptr) << name;
-    const auto commits = box->findChildren<TypedTextCommit*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(commits.size(), 1) << name;
-    {
-      const QSignalBlocker block(box);
-      box->setCurrentIndex(-1);
-    }
-    EXPECT_NO_THROW(commits.front()->Raise()) << name;
-  }
+  ExpectEachTakesTypedTextOnce(w, names);
 }
 
 // A selection tells the loop-order group once, after the title, the switches and the
