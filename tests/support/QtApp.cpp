@@ -13,9 +13,8 @@ class QtAppEnvironment : public ::testing::Environment {
       static int argc = 1;
       static char name[] = "lz9-tests";
       static char* argv[] = {name, nullptr};
-      qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
-                                     ? QByteArray("offscreen")
-                                     : qgetenv("QT_QPA_PLATFORM"));
+      qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                      : qgetenv("QT_QPA_PLATFORM"));
       app_ = new QApplication(argc, argv);
     }
   }

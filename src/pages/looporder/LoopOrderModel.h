@@ -26,8 +26,8 @@ inline constexpr int kSentinelColumn = 12;
 // Array bounds are inclusive upper bounds (a bound N gives 0..N), as in EditorState.
 struct LoopOrderModel {
   int64_t LoopOrderOrigin[3][12]{};  // [line][slot 0..10]: the stored lines
-  int64_t LoopOrderWork[3][14]{};     // [line][column 0..13]: column x = slot x - 1
-  int64_t LoopOrderUndo[3][14]{};     // undo copy of LoopOrderWork
+  int64_t LoopOrderWork[3][14]{};    // [line][column 0..13]: column x = slot x - 1
+  int64_t LoopOrderUndo[3][14]{};    // undo copy of LoopOrderWork
   int64_t SelectBit = 0;
   int64_t SelectAddress[3]{};  // [0] line, [1] column of LoopOrderWork
   int64_t RowLine[3]{};        // cell found by the last RowLineCheck

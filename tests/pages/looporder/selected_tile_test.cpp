@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "ui/Pictures.h"
 #include "pages/looporder/LoopOrderModel.h"
+#include "ui/Pictures.h"
 
 namespace lz9 {
 namespace {
