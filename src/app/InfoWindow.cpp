@@ -47,7 +47,7 @@ void InfoWindow::CreateControls() {
   label1_ =
       MakeLabel(this, "Label1", QStringLiteral("ZOV LZ-9 EDITOR"), {171, 25, 199, 31}, 20, true);
   label2_ =
-      MakeLabel(this, "Label2", QStringLiteral("Version : V1.40"), {200, 60, 147, 23}, 13, true);
+      MakeLabel(this, "Label2", QStringLiteral("Version : V" LZ9_VERSION), {200, 60, 147, 23}, 13, true);
   label2_->setWordWrap(true);
   label3_ =
       MakeLabel(this, "Label3", QStringLiteral("Personal Use Only"), {191, 95, 170, 30}, 15, true);

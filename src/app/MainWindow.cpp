@@ -66,7 +66,7 @@ void MainWindow::Layout() {
   setObjectName(QStringLiteral("Window1"));
   menuBar_ = new MainMenuBar(this);
   setMenuBar(menuBar_);
-  setWindowTitle(QStringLiteral("ZOV LZ-9 Editor V1.40"));
+  setWindowTitle(QStringLiteral("ZOV LZ-9 Editor V" LZ9_VERSION));
   content_ = new QWidget(this);
   content_->setFixedSize(1150, 770);
   content_->setAutoFillBackground(true);
