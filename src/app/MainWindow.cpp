@@ -229,13 +229,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   bool mayQuit = true;
   try {
     TakeTypedText();
-    // A running transfer is stopped only if the user agrees; it then ends as after CANCEL, so
-    // its window cannot hold up the quit and a load cannot replace the image behind the
-    // question.
-    mayQuit = Midi().StopForQuit() && MayDiscardImage();
+    // A running transfer goes on through the questions and their Save As: a quit cancelled at
+    // any step leaves it to finish.
+    mayQuit = Midi().MayStopForQuit() && MayDiscardImage();
   } catch (...) {
     mayQuit = false;  // keep the window: nothing was confirmed
   }
+  // Agreed: only now does the transfer end, as after CANCEL, so that its window cannot hold up
+  // the quit. What it still has to say is shown; nothing of it can stop the quit any more.
+  if (mayQuit) Deliver(QStringLiteral("quit"), [this] { Midi().CloseAll(); });
   closing_ = false;
   if (!mayQuit) {
     event->ignore();

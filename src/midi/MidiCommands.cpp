@@ -242,6 +242,7 @@ bool MidiCommands::LoadRunning() const {
   return false;
 }
 bool MidiCommands::TransferRunning() const { return active_ != nullptr; }
+bool MidiCommands::Transferring() const { return active_ != nullptr && active_->Transferring(); }
 
 DumpWindow* MidiCommands::RunningDump() const { return dynamic_cast<DumpWindow*>(active_); }
 LoadWindow* MidiCommands::RunningLoad() const { return dynamic_cast<LoadWindow*>(active_); }
@@ -261,9 +262,9 @@ void MidiCommands::CloseAll() {
   ShowOutcomes();
 }
 
-bool MidiCommands::StopForQuit() {
-  if (TransferRunning() && !w_.Dialog().YesNo(StopTransferQuestion())) return false;
-  CloseAll();
+bool MidiCommands::MayStopForQuit() {
+  if (Transferring() && !w_.Dialog().YesNo(StopTransferQuestion())) return false;
+  ShowOutcomes();
   return true;
 }
 

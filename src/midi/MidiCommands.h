@@ -42,15 +42,21 @@ class MidiCommands {
   bool LoadRunning() const;
   // True while any transfer window is open.
   bool TransferRunning() const;
+  // True while a transfer is under way with the device (a firmware window waiting for UPDATE
+  // is open but sends nothing).
+  bool Transferring() const;
   // Brings the open transfer window to the front.
   void RaiseTransferWindow();
   // Ends any transfer and closes its streams (the program is quitting), then shows what an
   // ended transfer still has to say and installs a loaded image that waits.
   void CloseAll();
-  // Before a quit: while a transfer runs, asks whether to stop it (it goes on meanwhile).
-  // True when the quit may go on: nothing ran, it ended during the question, or Yes (it is
-  // then ended as after CANCEL).
-  bool StopForQuit();
+  // The first question of a quit: while a transfer is under way with the device, asks whether
+  // to stop it. It goes on meanwhile and after: only CloseAll, once every question of the quit
+  // has been answered for quitting, ends it. True when the quit may go on: no transfer under
+  // way (a firmware window still waiting for UPDATE is none), it ended during the question, or
+  // Yes. What ended meanwhile is said first, and a loaded image installed, so that the save
+  // question that follows is about the image the user sees.
+  bool MayStopForQuit();
 
   // The port popups' change events.
   void ChooseMidiIn_PopMenu_Change();

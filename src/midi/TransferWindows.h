@@ -43,6 +43,9 @@ class TransferWindow : public QWidget {
   virtual void StartTimer_Action() = 0;
   virtual void TransferTimer_Action() = 0;
   bool Ended() const { return ended_; }
+  // True while the transfer is under way with the device, so that stopping it would leave the
+  // device with part of it; a window still waiting for the user's go is not.
+  virtual bool Transferring() const { return !ended_; }
   QTimer* StartTimer() const { return startTimer_; }
   QTimer* TransferTimer() const { return transferTimer_; }
   QProgressBar* ProgressBar1() const { return bar_; }
@@ -168,6 +171,8 @@ class FirmwareWindow : public TransferWindowOf<FirmwareTransfer> {
   void TransferTimer_Action() override { SendTick(); }
   void UpdateButton_Action();
   void CancelButton_Action();
+  // Nothing goes to the device until UPDATE.
+  bool Transferring() const override { return !Ended() && transfer_.UpdateStarted(); }
   QLabel* StatusLabel() const { return label4_; }
   QPushButton* UpdateButton() const { return update_; }
   QPushButton* CancelButton() const { return cancel_; }

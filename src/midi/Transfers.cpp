@@ -344,6 +344,7 @@ void FirmwareTransfer::Event_Open() {
 }
 
 void FirmwareTransfer::StartTimer_Action() {
+  if (!startTimerOn) return;  // ended, by UPDATE or by itself
   if (percent <= 100) {
     progressValue = static_cast<int>(percent);
     ++percent;
@@ -354,6 +355,14 @@ void FirmwareTransfer::StartTimer_Action() {
     progressValue = 0;
     label = " The firmware file has been successfully loaded.";
   }
+}
+
+void FirmwareTransfer::StartUpdate() {
+  if (startTimerOn) {
+    startTimerOn = false;
+    progressValue = 0;
+  }
+  transferTimerOn = true;
 }
 
 FirmwareTransfer::Step FirmwareTransfer::Cancel() {

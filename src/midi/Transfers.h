@@ -206,8 +206,12 @@ class FirmwareTransfer : public SendingTransfer {
   FirmwareTransfer(const EditorState& m, std::unique_ptr<MidiStream> output);
   void Event_Open();
   void StartTimer_Action();
-  // UPDATE: the records start going out.
-  void StartUpdate() { transferTimerOn = true; }
+  // UPDATE: the records start going out. A loading animation still running ends here, emptying
+  // the bar as its own end does: it would otherwise write the bar and the label between the
+  // records.
+  void StartUpdate();
+  // True once UPDATE was pressed: the records are going out, or the first one is due.
+  bool UpdateStarted() const { return Processing != 0 || transferTimerOn; }
   // CANCEL: Ended when the update ends at once (nothing sent yet).
   Step Cancel();
   Step TransferTimer_Action();

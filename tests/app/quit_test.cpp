@@ -1,5 +1,5 @@
 // An application-level quit (what a desktop session end sends) in the middle of each transfer:
-// the user agrees to stop it, the transfer ends as after CANCEL, the usual question is asked,
+// the user agrees to stop it, the usual question is asked, the transfer ends as after CANCEL,
 // and the program ends.
 #include <gtest/gtest.h>
 
@@ -313,6 +313,197 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"FirmwareFailsUnderTheQuestionNo", Transfer::Firmware, false, false, 40, 1000,
                  true, 10}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a quit agreed to stop the transfer, then cancelled at the save question, stops nothing
+
+enum class SaveStep { Cancel, SaveAsCancelled, SaveFails };
+
+struct NotQuitCase {
+  const char* name;
+  Transfer transfer;
+  SaveStep step;         // how the save question ends without quitting
+  bool endsUnderDialog;  // the transfer comes to its end while that dialog is up
+};
+
+void PrintTo(const NotQuitCase& c, std::ostream* os) { *os << c.name; }
+
+class QuitCancelledAfterTheStopQuestion : public ::testing::TestWithParam<NotQuitCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QTemporaryDir dir;
+};
+
+TEST_P(QuitCancelledAfterTheStopQuestion, TheTransferRunsToItsEnd) {
+  const NotQuitCase& c = GetParam();
+  constexpr int kRecords = 40;
+  RunningProgram p;
+  FakeDialogs& dialogs = p.t.dialogs;
+  // The device's image differs from the editor's in one byte.
+  p.t.m->SysExBuffer[12][30] = 66;
+  MakeOutputFile(*p.t.m);
+  p.t.midi.answer = Bytes(p.t.m->OutBuffer.begin(), p.t.m->OutBuffer.begin() + kFileBytes);
+  p.t.m->SysExBuffer[12][30] = p.t.m->SysExBufferOld[12][30];
+  p.t.m->SysExBuffer[5][104] = 'Q';  // the unsaved edit the save question is about
+  MakeOutputFile(*p.t.m);
+  const Bytes frames(p.t.m->OutBuffer.begin(), p.t.m->OutBuffer.begin() + kFileBytes);
+  const QString firmware = dir.filePath("fw.syx");
+  ASSERT_TRUE(RunningProgram::WriteFirmware(firmware, kRecords));
+  const char* command = c.transfer == Transfer::Dump   ? "DataDump"
+                        : c.transfer == Transfer::Load ? "DataLoad"
+                                                       : "FileUpdate";
+  const int quitAtMs = c.transfer == Transfer::Firmware ? 120 : kLoadStartMs + 400;
+  const QString cannotWrite = "The file could not be written.";
+  // The dialog under which the quit is given up: the save question, or the Save As dialog.
+  const QString deciding = c.step == SaveStep::Cancel ? kSaveQuestion : "Syx File (*.syx)";
+
+  bool decided = false;
+  bool finished = false;  // the transfer came to its end with the editor still open
+  bool installedUnderDialog = false;
+  QTimer watch;
+  dialogs.during = [&](const QString& text) {
+    // The firmware file's dialog has the Save As dialog's filter.
+    if (decided || text != deciding || !dialogs.shown.contains(kSaveQuestion)) return;
+    decided = true;
+    EXPECT_EQ(dialogs.shown.value(0), StopTransferQuestion());
+    ASSERT_NE(p.Cmd().ActiveWindow(), nullptr) << "stopped before the quit was agreed";
+    const int64_t before = Progress(p);
+    if (c.endsUnderDialog) {
+      FakeDialogs::RunNestedLoop(300, [&] { RunToTheEnd(p); });
+      EXPECT_EQ(p.Cmd().ActiveWindow(), nullptr) << "still running after the dialog";
+      // A loaded image waits for the dialog to close.
+      installedUnderDialog = p.t.m->SysExBuffer[12][30] == 66;
+    } else {
+      FakeDialogs::RunNestedLoop(300);
+      ASSERT_NE(p.Cmd().ActiveWindow(), nullptr) << "stopped under the dialog";
+      EXPECT_GT(Progress(p), before) << "held up by the dialog";
+    }
+    // The quit is given up: the rest of the transfer, then the user quits again.
+    QTimer::singleShot(0, p.t.w.get(), [&] {
+      EXPECT_TRUE(p.W().isVisible()) << "the editor closed";
+      RunToTheEnd(p);
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (p.Cmd().ActiveWindow() != nullptr || p.Cmd().LoadRunning()) return;
+        watch.stop();
+        finished = p.W().isVisible();
+        QCoreApplication::quit();
+      });
+      watch.start(20);
+    });
+  };
+  dialogs.yesNo = {true};  // stop the transfer and quit
+  switch (c.step) {
+    case SaveStep::Cancel:
+      dialogs.yesNoCancel = {Answer::Cancel, Answer::No};
+      break;
+    case SaveStep::SaveAsCancelled:
+      dialogs.yesNoCancel = {Answer::Yes, Answer::No};
+      dialogs.savePaths = {QString()};
+      break;
+    case SaveStep::SaveFails:
+      dialogs.yesNoCancel = {Answer::Yes, Answer::No};
+      dialogs.savePaths = {dir.filePath("no-such-folder/saved.syx")};
+      break;
+  }
+  const int rc = p.Exec([&] {
+    p.StartTransfer(command, c.transfer == Transfer::Firmware ? firmware : QString());
+    ASSERT_NE(p.Cmd().ActiveWindow(), nullptr);
+    dialogs.shown.clear();
+    QTimer::singleShot(quitAtMs, [] { QCoreApplication::quit(); });
+  });
+
+  EXPECT_EQ(rc, 0) << "the program did not end";
+  EXPECT_TRUE(decided);
+  EXPECT_TRUE(finished) << "the transfer did not finish with the editor open";
+  EXPECT_FALSE(installedUnderDialog) << "the load installed over the dialog";
+  EXPECT_EQ(dialogs.mostOpen, 1);
+  EXPECT_EQ(p.t.midi.liveOutputs, 0);
+  const int sentMessages = static_cast<int>(p.t.midi.sent.size());
+  switch (c.transfer) {
+    case Transfer::Dump:
+      ASSERT_EQ(sentMessages, kRows);
+      for (int r = 0; r < kRows; ++r) {
+        ASSERT_EQ(p.t.midi.sent[r].bytes,
+                  Bytes(frames.begin() + r * kFrameBytes, frames.begin() + (r + 1) * kFrameBytes))
+            << "frame " << r;
+      }
+      EXPECT_EQ(p.t.m->SysExBuffer[5][104], 'Q') << "the edit was lost";
+      break;
+    case Transfer::Load:
+      EXPECT_EQ(p.t.m->SysExBuffer[12][30], 66) << "the load was not installed";
+      EXPECT_EQ(p.t.m->SysExType, 1);
+      break;
+    case Transfer::Firmware:
+      EXPECT_EQ(sentMessages, kRecords);
+      EXPECT_EQ(p.t.m->SysExBuffer[5][104], 'Q') << "the edit was lost";
+      break;
+  }
+  // The first quit's two questions (and the failed save's message); the second quit asks about
+  // the edit, or the loaded image, again.
+  QStringList asked{StopTransferQuestion(), kSaveQuestion};
+  if (c.step == SaveStep::SaveFails) asked << cannotWrite;
+  asked << kSaveQuestion;
+  EXPECT_EQ(dialogs.shown, asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, QuitCancelledAfterTheStopQuestion,
+    ::testing::Values(
+        NotQuitCase{"DumpSaveQuestionCancelled", Transfer::Dump, SaveStep::Cancel, false},
+        NotQuitCase{"LoadSaveQuestionCancelled", Transfer::Load, SaveStep::Cancel, false},
+        NotQuitCase{"FirmwareSaveQuestionCancelled", Transfer::Firmware, SaveStep::Cancel, false},
+        NotQuitCase{"DumpSaveAsCancelled", Transfer::Dump, SaveStep::SaveAsCancelled, false},
+        NotQuitCase{"FirmwareSaveFails", Transfer::Firmware, SaveStep::SaveFails, false},
+        NotQuitCase{"LoadEndsUnderTheSaveQuestion", Transfer::Load, SaveStep::Cancel, true},
+        NotQuitCase{"LoadEndsUnderTheSaveAsDialog", Transfer::Load, SaveStep::SaveAsCancelled,
+                    true},
+        NotQuitCase{"DumpEndsUnderTheSaveQuestion", Transfer::Dump, SaveStep::Cancel, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a firmware window still waiting for UPDATE has sent nothing: a quit closes it unasked
+
+struct WaitingCase {
+  const char* name;
+  bool edited;
+  int quitAtMs;  // under the loading animation (it takes under a second), or after it
+};
+
+void PrintTo(const WaitingCase& c, std::ostream* os) { *os << c.name; }
+
+class QuitWhileTheFirmwareWindowWaits : public ::testing::TestWithParam<WaitingCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QTemporaryDir dir;
+};
+
+TEST_P(QuitWhileTheFirmwareWindowWaits, EndsWithoutTheStopQuestion) {
+  const WaitingCase& c = GetParam();
+  RunningProgram p;
+  FakeDialogs& dialogs = p.t.dialogs;
+  if (c.edited) p.t.m->SysExBuffer[5][104] = 'Q';
+  const QString firmware = dir.filePath("fw.syx");
+  ASSERT_TRUE(RunningProgram::WriteFirmware(firmware, 10));
+  dialogs.openPaths = {firmware};
+  dialogs.yesNo = {true};  // were the stop question asked, it would be agreed to
+  dialogs.yesNoCancel = {Answer::No};
+  const int rc = p.Exec([&] {
+    Trigger(p.W(), "FileUpdate");  // the window opens; UPDATE is not pressed
+    ASSERT_NE(p.Cmd().RunningFirmwareUpdate(), nullptr);
+    QTimer::singleShot(c.quitAtMs, [] { QCoreApplication::quit(); });
+  });
+
+  EXPECT_EQ(rc, 0) << "the program did not end";
+  EXPECT_FALSE(p.W().isVisible());
+  EXPECT_EQ(p.Cmd().ActiveWindow(), nullptr);
+  EXPECT_EQ(dialogs.shown, c.edited ? QStringList{kSaveQuestion} : QStringList{});
+  EXPECT_TRUE(p.t.midi.sent.empty());
+  EXPECT_EQ(p.t.midi.liveOutputs, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, QuitWhileTheFirmwareWindowWaits,
+                         ::testing::Values(WaitingCase{"Animating", false, 100},
+                                           WaitingCase{"Ready", false, 1300},
+                                           WaitingCase{"ReadyEdited", true, 1300}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- one question at a time: a quit that comes while another dialog is open waits for it
 

@@ -4,10 +4,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -423,6 +425,50 @@ TEST_F(FirmwareCommand, UpdateSendsTheRecords) {
   EXPECT_EQ(Cmd().ActiveWindow(), nullptr);
   EXPECT_TRUE(TabEnabled());
   EXPECT_EQ(midi.closedStreams, 1);
+}
+
+TEST_F(FirmwareCommand, UpdateDuringTheAnimationShowsOnlyTheSending) {
+  ChooseBoth();
+  // 30 records take 1.5 s, past where the animation (under a second) would have ended.
+  constexpr size_t kRecords = 30;
+  Bytes file;
+  for (size_t r = 0; r < kRecords; ++r) file.insert(file.end(), {0xF0, 1, 2, 0xF7});
+  dialogs.openPaths = {Write(file)};
+  Cmd().FileUpdate_Action();
+  QPointer<FirmwareWindow> fw = Cmd().RunningFirmwareUpdate();
+  ASSERT_NE(fw, nullptr);
+  fw->UpdateButton()->click();  // at once, with the animation just begun
+  const QString loaded = " The firmware file has been successfully loaded.";
+  std::vector<int> bar;  // the bar's values once records go out
+  int animationTicks = 0;
+  QStringList labels;
+  QObject::connect(fw->ProgressBar1(), &QProgressBar::valueChanged, [&](int v) {
+    if (!midi.sent.empty()) bar.push_back(v);
+  });
+  QObject::connect(fw->StartTimer(), &QTimer::timeout, [&] { ++animationTicks; });
+  QTimer sample;  // what the user sees, every millisecond
+  sample.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&sample, &QTimer::timeout, [&] {
+    if (fw && !midi.sent.empty()) labels << fw->StatusLabel()->text();
+  });
+  sample.start(1);
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!fw || fw->Ended()) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+
+  EXPECT_EQ(Cmd().ActiveWindow(), nullptr) << "still sending after 5 s";
+  EXPECT_EQ(midi.sent.size(), kRecords);
+  EXPECT_EQ(animationTicks, 0) << "the animation went on after UPDATE";
+  EXPECT_FALSE(labels.contains(loaded)) << "the loaded text over the sending";
+  EXPECT_FALSE(labels.isEmpty());
+  EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << "the bar went back";
+  Settle();
+  EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(FirmwareCommand, RefusedFilesOpenNoWindow) {

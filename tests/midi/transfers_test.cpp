@@ -837,6 +837,31 @@ TEST_F(FirmwareFixture, AnimationFillsHoldsAndEmpties) {
   EXPECT_EQ(t->label, " The firmware file has been successfully loaded.");
 }
 
+TEST_F(FirmwareFixture, UpdateEndsTheAnimation) {
+  Start(Cat({Record(5), Record(5), Record(5)}));
+  for (int i = 0; i < 43; ++i) t->StartTimer_Action();
+  ASSERT_EQ(t->progressValue, 42);
+  EXPECT_FALSE(t->UpdateStarted());
+  t->StartUpdate();
+  EXPECT_TRUE(t->UpdateStarted());
+  EXPECT_FALSE(t->startTimerOn);
+  EXPECT_EQ(t->progressValue, 0) << "the animation's bar was left standing";
+  t->StartTimer_Action();  // a tick already under way changes nothing
+  EXPECT_EQ(t->progressValue, 0);
+  EXPECT_EQ(t->label, "");
+  ASSERT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Continue);
+  ASSERT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Continue);
+  EXPECT_EQ(t->progressValue, 51);
+  // A second press while the records go out changes nothing.
+  t->StartUpdate();
+  EXPECT_EQ(t->progressValue, 51);
+  EXPECT_EQ(t->label, "51 %");
+  EXPECT_FALSE(t->startTimerOn);
+  ASSERT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Continue);
+  EXPECT_EQ(t->TransferTimer_Action(), FirmwareTransfer::Step::Ended);
+  EXPECT_EQ(f.sent.size(), 3u);
+}
+
 TEST_F(FirmwareFixture, SendsEveryRecordByteForByteWithProgress) {
   Bytes file;
   for (int i = 0; i < 1001; ++i) {
