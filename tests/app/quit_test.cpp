@@ -24,6 +24,14 @@ namespace {
 
 enum class Transfer { Dump, Load, Firmware };
 
+// A table of cases, each run with a folder of its own for the files it writes.
+template <typename Case>
+class InTempDir : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QTemporaryDir dir;
+};
+
 struct QuitCase {
   const char* name;
   Transfer transfer;
@@ -146,11 +154,7 @@ struct StopCase {
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
-class QuitWhileTransferring : public ::testing::TestWithParam<StopCase> {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  QTemporaryDir dir;
-};
+using QuitWhileTransferring = InTempDir<StopCase>;
 
 // How far the transfer has come: messages sent, or bytes of the answer received.
 int64_t Progress(RunningProgram& p) {
@@ -327,11 +331,7 @@ struct NotQuitCase {
 
 void PrintTo(const NotQuitCase& c, std::ostream* os) { *os << c.name; }
 
-class QuitCancelledAfterTheStopQuestion : public ::testing::TestWithParam<NotQuitCase> {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  QTemporaryDir dir;
-};
+using QuitCancelledAfterTheStopQuestion = InTempDir<NotQuitCase>;
 
 TEST_P(QuitCancelledAfterTheStopQuestion, TheTransferRunsToItsEnd) {
   const NotQuitCase& c = GetParam();
@@ -469,11 +469,7 @@ struct WaitingCase {
 
 void PrintTo(const WaitingCase& c, std::ostream* os) { *os << c.name; }
 
-class QuitWhileTheFirmwareWindowWaits : public ::testing::TestWithParam<WaitingCase> {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  QTemporaryDir dir;
-};
+using QuitWhileTheFirmwareWindowWaits = InTempDir<WaitingCase>;
 
 TEST_P(QuitWhileTheFirmwareWindowWaits, EndsWithoutTheStopQuestion) {
   const WaitingCase& c = GetParam();
@@ -520,11 +516,7 @@ struct WaitCase {
 
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
-class QuitWhileADialogIsOpen : public ::testing::TestWithParam<WaitCase> {
- protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  QTemporaryDir dir;
-};
+using QuitWhileADialogIsOpen = InTempDir<WaitCase>;
 
 TEST_P(QuitWhileADialogIsOpen, WaitsAndIsHandledOnce) {
   const WaitCase& c = GetParam();
