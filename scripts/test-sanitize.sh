@@ -12,4 +12,5 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
-ctest --test-dir build-asan --output-on-failure "${test_jobs[@]}"
+# Without GoogleTest the configure leaves every test out; here that is a failure, not a pass.
+ctest --test-dir build-asan --output-on-failure --no-tests=error "${test_jobs[@]}"

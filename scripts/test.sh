@@ -7,4 +7,5 @@ bash scripts/install-deps.sh libgtest-dev libbenchmark-dev
 bash scripts/build.sh build -DBUILD_TESTING=ON -DLZ9_BENCH=ON
 source scripts/jobs.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure "${test_jobs[@]}"
+# Without GoogleTest the configure leaves every test out; here that is a failure, not a pass.
+ctest --test-dir build --output-on-failure --no-tests=error "${test_jobs[@]}"
