@@ -24,6 +24,15 @@ inline uint8_t CleanedByte(int f, int k, uint8_t b) {
   return b;
 }
 
+// The byte a save writes at frame byte k of frame f, for a frame read as `b`:
+// the row number in its one MIDI spelling (a frame read as 00 C0 for row 192
+// is accepted, and saved as 01 40), every other byte as the load kept it.
+inline uint8_t SavedByte(int f, int k, uint8_t b) {
+  if (k == lz9::kFrameRowHigh) return static_cast<uint8_t>(f / 128);
+  if (k == lz9::kFrameRowLow) return static_cast<uint8_t>(f % 128);
+  return CleanedByte(f, k, b);
+}
+
 // Whether 70656 bytes are 512 well-formed frames in row order.
 inline bool StreamIsValid(const uint8_t* s) {
   for (int f = 0; f < lz9::kRows; ++f) {
@@ -65,7 +74,7 @@ class ImageFixture {
   }
   // After a commit of `stream`: image, baseline and frames hold its cleaned
   // bytes, nothing was written outside rows 0..511 and bytes 0..127, and the
-  // image saves back to the same cleaned stream.
+  // image saves back to the cleaned stream with each row number as a save writes it.
   void RequireCommitted(const uint8_t* stream) {
     const EditorState& m = *m_;
     for (int f = 0; f < lz9::kRows; ++f) {
@@ -87,7 +96,7 @@ class ImageFixture {
     LZ9_REQUIRE(m_->ChangeCheck == 0, "a fresh commit reads as changed");
     lz9::MakeOutputFile(*m_);
     for (int i = 0; i < lz9::kFileBytes; ++i) {
-      const uint8_t want = CleanedByte(i / lz9::kFrameBytes, i % lz9::kFrameBytes, stream[i]);
+      const uint8_t want = SavedByte(i / lz9::kFrameBytes, i % lz9::kFrameBytes, stream[i]);
       LZ9_REQUIRE(m_->OutBuffer[i] == want, "saved stream differs at byte %d", i);
     }
   }
